@@ -1,0 +1,10 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(X11 REQUIRED)
+pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
+    assimp epoxy fontconfig freetype2 libpng ode sdl2 tinyxml2 zlib)
+find_library(FLTK_LIBRARY fltk REQUIRED)
+
+add_library(vek_dependencies INTERFACE)
+target_link_libraries(vek_dependencies INTERFACE
+    PkgConfig::LIBRARIES ${FLTK_LIBRARY} X11::X11 Threads::Threads ${CMAKE_DL_LIBS})

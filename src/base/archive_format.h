@@ -1,0 +1,19 @@
+// An archive is a stream of sized entries, cut into blocks that are each compressed, scrambled and sized.
+#pragma once
+
+#include "base/bytes.h"
+
+#include <optional>
+
+namespace vek {
+
+constexpr size_t ArchiveBlockSize = 32'768;
+constexpr size_t MaxStoredBlockSize = 40'000;
+
+/// Turns the stored bytes of one block into its data. Nothing when they are damaged.
+std::optional<Bytes> unpackBlock(Bytes stored);
+
+/// The bytes of an archive that holds these entries, in order. An entry must be smaller than 2 GiB.
+Bytes packArchive(const std::vector<Bytes>& entries);
+
+} // namespace vek
