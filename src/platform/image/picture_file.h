@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/gpu/picture.h"
+
+#include <optional>
+
+namespace vek {
+
+/// Whether a file may claim this size: more is refused before any memory is taken for it.
+constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
+    constexpr int64_t MaxPixels = 8192 * 8192;
+    return width > 0 && height > 0 && width <= gpu::MaxTextureSize && height <= gpu::MaxTextureSize &&
+           width * height <= MaxPixels;
+}
+
+/// Decodes a PNG, JPEG, BMP, TGA or DDS file at its own size. The format is X8R8G8B8 for a file without alpha and
+/// A8R8G8B8 for one with it; only DDS files bring other formats, mipmaps and cube faces. Nothing for a damaged file.
+std::optional<gpu::Picture> decodePicture(ByteView file);
+
+} // namespace vek
