@@ -1,0 +1,53 @@
+// The values that the engine supplies to effect parameters, chosen by their semantic.
+#pragma once
+
+#include "base/transform.h"
+#include "base/watch.h"
+#include "platform/gpu/states.h"
+
+namespace vek {
+
+class Material;
+
+/// The own material of the node that is being drawn. While there is none, the semantics read a default material.
+inline Watch<Material> semanticMaterial;
+
+/// The light that the light semantics read, with its position in world space; null skips them.
+/// Whoever owns the record clears this before the record goes.
+inline const gpu::Light* semanticLight = nullptr;
+
+/// The view matrix of the camera that renders.
+inline Transform currentCameraTransform;
+
+enum class Semantic {
+    World = 1,
+    WorldUntransposed,
+    View,
+    InverseView,
+    Projection,
+    WorldView,
+    ViewProjection,
+    WorldViewProjection,
+    MaterialAmbient = 10,
+    MaterialDiffuse,
+    MaterialSpecular,
+    MaterialPower,
+    MaterialAlpha,
+    Time,
+    MeshRadius,
+    LightPosition,
+    LightPositionWorld,
+    LightAmbient,
+    LightDiffuse,
+    LightSpecular,
+    Random,
+    TextureMatrix,
+    EyePosition,
+};
+
+/// The transforms that an effect was last given.
+struct SemanticMatrices {
+    Matrix4 world, view, projection;
+};
+
+} // namespace vek
