@@ -2,6 +2,7 @@
 
 #include "base/function_ref.h"
 #include "base/matrix.h"
+#include "platform/gpu/faults.h"
 #include "platform/gpu/resources.h"
 #include "platform/gpu/states.h"
 #include "platform/gpu/vertex.h"
@@ -19,12 +20,14 @@ struct Capabilities {
     int renderTargets = 1; ///< how many can be drawn into at once
     bool twoSidedStencil = true;
     bool occlusionQueries = true;
+
+    bool supportsSamples(int count) const { return count > 1 && count <= maxSamples && (count & (count - 1)) == 0; }
 };
 
 /// The back buffer. Where the window has another size, presenting scales the picture to fill it.
 struct PresentParameters {
     Size size;
-    int samples = 0;
+    int samples = 0; ///< a wish: the device takes the highest count that it supports up to this one
     bool waitForRefresh = true;
 };
 
@@ -40,6 +43,10 @@ struct Geometry {
     IndexType indexType = IndexType::Bits16;
 };
 
+/// Tells SDL what the device needs of a window. Call it before making one with `SDL_WINDOW_OPENGL`. The window has no
+/// say in multisampling, so any sample count can be chosen later, once `capabilities` are known.
+void setWindowAttributes();
+
 /// A fixed-function pipeline with optional shaders, on OpenGL 3.3. Left-handed, clockwise triangles in front.
 ///
 /// Setting a state only records it; a draw sends what changed. States, stages and values out of range are ignored.
@@ -52,8 +59,10 @@ public:
 
     virtual const Capabilities& capabilities() const = 0;
     /// Lets go of the context, so that another thread can take it with its next call. That thread waits until then.
+    /// It costs nothing on a thread that does not hold the context. Inside `present` it takes effect after the wait.
     virtual void leaveThread() = 0;
 
+    virtual void simulate(const Faults& faults) = 0;
     virtual DeviceStatus status() = 0;
     /// Makes the back buffer anew and puts every state back to its default. False when refused.
     virtual bool reset(const PresentParameters& parameters) = 0;
@@ -65,12 +74,14 @@ public:
     virtual std::unique_ptr<Texture> createTexture(const Picture& picture) = 0;
     /// One level of zeros that can be drawn into.
     virtual std::unique_ptr<Texture> createRenderTexture(Size size, Format format) = 0;
+    /// The same with six square faces.
+    virtual std::unique_ptr<Texture> createRenderCube(int size, Format format) = 0;
     virtual std::unique_ptr<DepthBuffer> createDepthBuffer(Size size) = 0;
     virtual std::unique_ptr<OcclusionQuery> createOcclusionQuery() = 0;
     virtual std::unique_ptr<Shader> createShader(const ShaderSource& source, std::string& errors) = 0;
 
     /// Null for both is the back buffer. The viewport becomes the whole target.
-    virtual void setRenderTarget(Texture* colour, DepthBuffer* depth) = 0;
+    virtual void setRenderTarget(Texture* colour, DepthBuffer* depth, int cubeFace = 0) = 0;
     /// Where a pixel shader's second colour goes; null for nowhere.
     virtual void setSecondRenderTarget(Texture* colour) = 0;
     virtual Size viewport() const = 0;
@@ -94,8 +105,8 @@ public:
 
     virtual const Matrix4& transform(TransformKind kind) const = 0;
 
-    /// From here on, the first change of each state, texture, transform, light, material and shader is noted, and
-    /// `restoreStates` undoes them all. Pairs may nest. Neither allocates in a steady frame.
+    /// Notes every state, texture, transform, light, material and shader, for `restoreStates` to bring back.
+    /// Pairs may nest. Neither allocates in a steady frame.
     virtual void saveStates() = 0;
     virtual void restoreStates() = 0;
 
