@@ -31,8 +31,9 @@ std::string ChunkFile::readString() {
 
 std::optional<size_t> ChunkFile::readCount(size_t itemSize) {
     const int32_t count = read<int32_t>();
-    if (count < 0 || size_t(count) * itemSize > bytes_.size()) return std::nullopt;
-    return count;
+    if (count >= 0 && size_t(count) * itemSize <= bytes_.size()) return count;
+    badCount_ = true;
+    return std::nullopt;
 }
 
 void ChunkFile::beginWriteChunk() {

@@ -34,6 +34,8 @@ public:
     /// Reads a count of items that take at least `itemSize` bytes each. Nothing when it is negative, or more than
     /// the whole entry could hold.
     std::optional<size_t> readCount(size_t itemSize);
+    /// Whether `readCount` has refused a count. What follows one cannot be trusted.
+    bool hasBadCount() const { return badCount_; }
     /// `count` comes from `readCount`.
     template <class T> std::vector<T> readArray(size_t count) {
         std::vector<T> values(count);
@@ -59,6 +61,7 @@ private:
     Bytes bytes_;
     size_t position_ = 0;
     int64_t remaining_ = Unbounded;
+    bool badCount_ = false;
     std::vector<size_t> openChunks_;
 };
 

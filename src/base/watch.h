@@ -73,6 +73,8 @@ public:
     Watch() = default;
     Watch(std::nullptr_t) {}
     template <std::convertible_to<T*> Pointer> Watch(Pointer object) { *this = object; }
+    /// A link that ends with `lifetime`, which must not outlive the object.
+    Watch(T* object, const Watchable& lifetime) : object_(object) { link(&lifetime); }
 
     template <std::convertible_to<T*> Pointer> Watch& operator=(Pointer object) {
         object_ = object;
