@@ -4,6 +4,7 @@
 #include "base/transform.h"
 #include "base/watch.h"
 #include "platform/gpu/states.h"
+#include "render/camera_state.h"
 
 namespace vek {
 
@@ -15,9 +16,6 @@ inline Watch<Material> semanticMaterial;
 /// The light that the light semantics read, with its position in world space; null skips them.
 /// Whoever owns the record clears this before the record goes.
 inline const gpu::Light* semanticLight = nullptr;
-
-/// The view matrix of the camera that renders.
-inline Transform currentCameraTransform;
 
 enum class Semantic {
     World = 1,
