@@ -2,7 +2,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(X11 REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    assimp epoxy fontconfig freetype2 libpng ode sdl2 tinyxml2 zlib)
+    assimp epoxy fontconfig freetype2 libpng ode sdl2 tinyxml2 xi zlib)
 find_library(FLTK_LIBRARY fltk REQUIRED)
 
 add_library(vek_dependencies INTERFACE)

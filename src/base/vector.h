@@ -10,6 +10,14 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+/// A position or a distance in pixels.
+struct Point {
+    int x = 0, y = 0;
+
+    constexpr Point operator-(Point p) const { return {x - p.x, y - p.y}; }
+    bool operator==(const Point&) const = default;
+};
+
 struct Vector2 {
     float x = 0, y = 0;
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vek {
 
@@ -53,7 +54,13 @@ void setNativeStyle(NativeWindow window, WindowStyle style);
 /// Raises the window and asks for the keyboard.
 void bringToFront(NativeWindow window);
 
+/// Nothing for a window that does not exist.
 std::optional<Size> nativeSize(NativeWindow window);
+
+/// Sets the name by which the desktop tells the window's kind.
+void setNativeClass(NativeWindow window, std::string name);
+
+bool hasWindowManager();
 
 /// Keeps a failed request, such as one for a window that its owner has just destroyed, from ending the process.
 void tolerateWindowErrors();
