@@ -1,0 +1,47 @@
+#include "platform/toolkit.h"
+
+#include "platform/native_window.h"
+#include "platform/x_connection.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <mutex>
+
+namespace vek {
+
+ToolkitLock::ToolkitLock() {
+    // The toolkit makes its mutex in the first call, and two threads must not both make that call.
+    static std::once_flag made;
+    std::call_once(made, [] {
+        Fl::lock();
+        Fl::unlock();
+    });
+    Fl::lock();
+}
+
+ToolkitLock::~ToolkitLock() {
+    Fl::unlock();
+}
+
+ToolkitUnlock::ToolkitUnlock() {
+    Fl::unlock();
+}
+
+ToolkitUnlock::~ToolkitUnlock() {
+    Fl::lock();
+}
+
+bool connectToolkit() {
+    if (!fl_display && XConnection()) {
+        fl_open_display();
+        tolerateWindowErrors(); // the toolkit has just installed a handler of its own
+    }
+    return fl_display != nullptr;
+}
+
+void syncToolkit() {
+    if (fl_display) XSync(fl_display, False);
+}
+
+} // namespace vek
