@@ -8,3 +8,6 @@ find_library(FLTK_LIBRARY fltk REQUIRED)
 add_library(vek_dependencies INTERFACE)
 target_link_libraries(vek_dependencies INTERFACE
     PkgConfig::LIBRARIES ${FLTK_LIBRARY} X11::X11 Threads::Threads ${CMAKE_DL_LIBS})
+
+include(${CMAKE_CURRENT_LIST_DIR}/Lua.cmake)
+target_link_libraries(vek_dependencies INTERFACE vek_lua)

@@ -1,0 +1,29 @@
+// The numeric codes of the script functions. The same number means different things to different functions, so each
+// family has an enumeration of its own. The kinds of object, which all share, are in script/kind.h.
+#pragma once
+
+#include "script/kind.h"
+
+namespace vek {
+
+// ---- The application
+
+enum class CallCode { Queued = 288, Now = 5200, Refocus = 5888 };
+
+enum class NetCode { DevicePort = 290, Open = 4609, Close = 4610, FindHosts = 4617 };
+
+// ---- The window and input
+
+// ---- 2D drawing
+
+// ---- The state and the 3D world
+
+// ---- Particles
+
+// ---- Physics
+
+// ---- Sound and video
+
+// ---- Dialogs
+
+} // namespace vek

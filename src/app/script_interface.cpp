@@ -1,0 +1,42 @@
+#include "app/script_interface.h"
+
+#include "api/data_api.h"
+#include "app/system_api.h"
+#include "script/game_object.h"
+
+namespace vek {
+
+void registerBootInterface(ScriptHost& host) {
+    host.registerFunction(api::doNothing, "log");
+    host.registerFunction(api::fail, "fail");
+    host.registerFunction(api::msg, "msg");
+    host.registerFunction(api::data, "data");
+    host.registerFunction(api::exit, "exit");
+    host.registerOverload(api::newThread, "new");
+    host.registerFunction(api::call, "call");
+}
+
+void registerGameInterface(ScriptHost& host) {
+    host.registerFunction(api::doNothing, "log");
+    host.registerFunction(api::fail, "fail");
+    host.registerFunction(api::msg, "msg");
+    host.registerFunction(api::run, "run");
+    host.registerFunction(api::stream, "stream");
+    host.registerFunction(api::tick, "tick");
+    host.registerFunction(api::data, "data");
+    host.registerFunction(api::doNothing, "edit");
+    host.registerFunction(api::doNothing, "inspect");
+    registerGameObjectClass(host);
+}
+
+void registerWindowApi(ScriptHost& host) {
+    host.registerFunction(api::dir, "dir");
+    host.registerFunction(api::call, "call");
+    host.registerFunction(api::chdir, "chdir");
+    host.registerFunction(api::getcwd, "getcwd");
+    host.registerFunction(api::sleep, "sleep");
+    host.registerFunction(api::exit, "exit");
+    host.registerOverload(api::newThread, "new");
+}
+
+} // namespace vek

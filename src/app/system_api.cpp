@@ -1,0 +1,104 @@
+#include "app/system_api.h"
+
+#include "api/codes.h"
+#include "app/application.h"
+#include "base/fatal.h"
+#include "base/scoped.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "script/interpreter_lock.h"
+#include "script/script_thread.h"
+#include "script/thread.h"
+
+#include <filesystem>
+
+namespace vek::api {
+
+namespace {
+
+/// True for OK and for Yes.
+bool messageBox(const std::string& text, bool isQuestion) {
+    const std::string title = Application::instance().name();
+    const InterpreterLock::Dropped dropped;
+    if (isQuestion) return askQuestion(BoxKind::Information, title, text);
+    showMessageBox(BoxKind::Information, title, text);
+    return true;
+}
+
+} // namespace
+
+int doNothing(Args) {
+    return 0;
+}
+
+int fail(Args args) {
+    fatalMessage("%s", args.text(1).data());
+    return 0;
+}
+
+int msg(Args args) {
+    const bool isQuestion = args.count() > 1;
+    const bool answer = messageBox(std::string(args.text(1)), isQuestion);
+    return isQuestion ? args.results(answer) : 0;
+}
+
+int call(Args args) {
+    if (!args.isNumber(1)) {
+        ScriptHost::main().runString(args.text(1));
+        return 0;
+    }
+    switch (args.code<CallCode>(1)) {
+    case CallCode::Queued: Application::instance().queueCall(args.text(2)); break;
+    case CallCode::Now: ScriptHost::main().callGlobal(args.text(2)); break;
+    default: break;
+    }
+    return 0;
+}
+
+int tick(Args) {
+    if (!Thread::isMain()) return 0; // frames belong to the main thread, whose loop goes on anyway
+    const Watch<CapturedState> holder = CurrentState::holder();
+    const ScopeExit restore([&] { CurrentState::setHolder(holder.get()); });
+    Application::instance().tick();
+    return 0;
+}
+
+int exit(Args) {
+    requestQuit();
+    return 0;
+}
+
+int sleep(Args args) {
+    sleepMilliseconds(std::max(truncateToInt(args.number(1) * 1000), 0));
+    return 0;
+}
+
+int dir(Args args) {
+    const std::vector<std::string> names = listDirectory(args.isText(1) ? args.text(1) : "*.*");
+    lua_createtable(args.state(), int(names.size()), 0);
+    int key = 0;
+    for (const std::string& name : names) {
+        pushValue(args.state(), name);
+        lua_rawseti(args.state(), -2, ++key);
+    }
+    return 1;
+}
+
+int chdir(Args args) {
+    std::error_code error;
+    std::filesystem::current_path(resolvePath(args.text(1)), error);
+    return args.results(!error);
+}
+
+int getcwd(Args args) {
+    std::error_code error;
+    return args.results(std::filesystem::current_path(error).native());
+}
+
+int newThread(Args args) {
+    if (args.kind(1) != Kind::Thread || !args.isText(2)) return Declined;
+    startScriptThread(args.state(), args.text(2));
+    return 1;
+}
+
+} // namespace vek::api

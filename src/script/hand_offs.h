@@ -1,0 +1,27 @@
+// The hand-offs by which scripts on different threads keep out of each other's way. Both are polled.
+#pragma once
+
+namespace vek {
+
+/// Held for a scope by the script functions that change or fire event groups. A thread may take it again.
+class HostLock {
+public:
+    HostLock();
+    HostLock(const HostLock&) = delete;
+    ~HostLock();
+};
+
+/// Lets another thread hold the main loop between two frames.
+class FramePause {
+public:
+    /// Returns once the main loop is held. On the main thread, and after the last frame, it returns at once.
+    static void request();
+    static void release();
+
+    /// The main loop's side: stays here for as long as a request stands.
+    static void serve();
+    /// There will be no more frames.
+    static void close();
+};
+
+} // namespace vek

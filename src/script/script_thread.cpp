@@ -1,0 +1,34 @@
+#include "script/script_thread.h"
+
+#include "base/fatal.h"
+#include "script/interpreter_lock.h"
+#include "script/script_host.h"
+#include "script/thread.h"
+
+namespace vek {
+
+namespace {
+
+struct ScriptThreadRunner {
+    std::string name;
+    std::unique_ptr<LuaThread> thread;
+};
+
+void scriptThreadMain(ScriptThreadRunner& runner) {
+    const InterpreterLock::Held held;
+    runner.thread->callGlobal(runner.name);
+    runner.thread.reset();
+}
+
+} // namespace
+
+void startScriptThread(lua_State* caller, std::string_view name) {
+    const auto runner = std::make_shared<ScriptThreadRunner>();
+    runner->name = name;
+    runner->thread = std::make_unique<LuaThread>(ScriptHost::of(caller));
+    runner->thread->push(caller);
+    if (!Thread::start([runner] { scriptThreadMain(*runner); }))
+        fatalMessage("could not start a thread for %s", runner->name.c_str());
+}
+
+} // namespace vek
