@@ -2,7 +2,8 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(X11 REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    assimp epoxy fontconfig freetype2 libpng ode sdl2 tinyxml2 xi zlib)
+    epoxy fontconfig freetype2 libjpeg libpng ode sdl2 tinyxml2 xi zlib)
+pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
 find_library(FLTK_LIBRARY fltk REQUIRED)
 
 add_library(vek_dependencies INTERFACE)

@@ -20,7 +20,8 @@ public:
     /// From the bytes of a WAV file. One that is not PCM, or not mono in 3D sound mode, is a fatal error.
     bool load(ByteView file);
 
-    /// The frequency is in hertz, 0 being the data's own. The pan runs from -10,000 (left) to 10,000.
+    /// The frequency is in hertz, 0 being the data's own; an impossible one is ignored.
+    /// The pan runs from -10,000 (left) to 10,000.
     void play(bool loop, int frequency = KeepFrequency, int pan = 0);
     /// Does not rewind: the next play goes on from here.
     void stop();

@@ -70,4 +70,10 @@ std::string programDirectory() {
     return fs::read_symlink("/proc/self/exe", error).parent_path();
 }
 
+std::string companionPath(std::string_view name) {
+    const fs::path directory = programDirectory();
+    const fs::path installed = directory / VEK_COMPANION_DIRECTORY / name;
+    return pathExists(directory / name) || !pathExists(installed) ? directory / name : installed;
+}
+
 } // namespace vek

@@ -16,4 +16,7 @@ std::vector<std::string> listDirectory(std::string_view pattern);
 
 std::string programDirectory();
 
+/// The path of a part of the runtime that is a file of its own: beside the program, or where installing put it.
+std::string companionPath(std::string_view name);
+
 } // namespace vek

@@ -52,6 +52,13 @@ struct Picture {
     /// One face, or six for a cube (+x, -x, +y, -y, +z, -z); each holds its mipmap levels from the largest down.
     std::vector<std::vector<Bytes>> faces;
 
+    /// One face of one level.
+    static Picture flat(Format format, Size size, Bytes pixels) {
+        Picture picture = {format, size};
+        picture.faces.emplace_back().push_back(std::move(pixels));
+        return picture;
+    }
+
     bool isCube() const { return faces.size() == 6; }
 };
 

@@ -1,0 +1,151 @@
+#include "render/font.h"
+
+#include "base/scoped.h"
+#include "base/text.h"
+#include "base/unicode.h"
+#include "render/glyph_atlas.h"
+#include "render/render_device.h"
+
+#include <algorithm>
+
+namespace vek {
+
+namespace {
+
+using namespace gpu;
+
+constexpr size_t MaxFaceLength = 31;
+
+std::vector<std::unique_ptr<Font>> fonts;
+
+// Kept from line to line, so that drawing allocates nothing.
+std::u32string lineCharacters;
+std::vector<TexturedVertex> pendingQuads;
+
+constexpr std::pair<RenderState, StateValue> TextRenderStates[] = {
+    {RenderState::ZEnable, false},
+    {RenderState::StencilEnable, false},
+    {RenderState::FillMode, Fill::Solid},
+    {RenderState::CullMode, Cull::None},
+    {RenderState::Lighting, false},
+    {RenderState::SpecularEnable, false},
+    {RenderState::FogEnable, false},
+    {RenderState::AlphaTestEnable, false},
+    {RenderState::AlphaBlendEnable, true},
+    {RenderState::SeparateAlphaBlendEnable, false},
+    {RenderState::BlendOp, BlendOp::Add},
+    {RenderState::SrcBlend, Blend::SrcAlpha},
+    {RenderState::DestBlend, Blend::InvSrcAlpha},
+    {RenderState::ColourWriteEnable, 0xF},
+};
+
+constexpr std::pair<StageState, StateValue> TextStageStates[] = {
+    {StageState::ColourOp, TextureOp::Modulate},
+    {StageState::ColourArg1, TextureArg::Texture},
+    {StageState::ColourArg2, TextureArg::Diffuse},
+    {StageState::AlphaOp, TextureOp::Modulate},
+    {StageState::AlphaArg1, TextureArg::Texture},
+    {StageState::AlphaArg2, TextureArg::Diffuse},
+    {StageState::ResultArg, TextureArg::Current},
+    {StageState::TextureTransformFlags, TextureTransform::Disable},
+    {StageState::TexCoordIndex, 0},
+};
+
+constexpr std::pair<SamplerState, StateValue> TextSamplerStates[] = {
+    {SamplerState::MagFilter, Filter::Point}, {SamplerState::MinFilter, Filter::Point},
+    {SamplerState::MipFilter, Filter::None},  {SamplerState::AddressU, Address::Clamp},
+    {SamplerState::AddressV, Address::Clamp},
+};
+
+/// From pixels, counted from the top left corner.
+Matrix4 pixelProjection(Size viewport) {
+    return Matrix4::scaling({2.f / float(viewport.width), -2.f / float(viewport.height), 1}) *
+           Matrix4::translation({-1, 1, 0});
+}
+
+void applyTextStates(Device& device, gpu::Texture& atlas) {
+    for (const auto& [state, value] : TextRenderStates) device.setRenderState(state, value);
+    for (const auto& [state, value] : TextStageStates) device.setStageState(0, state, value);
+    for (const auto& [state, value] : TextSamplerStates) device.setSamplerState(0, state, value);
+    device.setStageState(1, StageState::ColourOp, TextureOp::Disable);
+    device.setTexture(0, &atlas);
+    device.setShader(ShaderStage::Vertex, nullptr);
+    device.setShader(ShaderStage::Pixel, nullptr);
+    device.setTransform(TransformKind::World, {});
+    device.setTransform(TransformKind::View, {});
+    device.setTransform(TransformKind::Projection, pixelProjection(device.viewport()));
+}
+
+/// It goes past the state cache, which stays true since every state is put back.
+void flushQuads(Device& device, GlyphAtlas& atlas) {
+    if (pendingQuads.empty()) return;
+    const ScopeExit forget([] { pendingQuads.clear(); });
+    gpu::Texture* texture = atlas.texture(device);
+    if (!texture) return;
+    device.saveStates();
+    applyTextStates(device, *texture);
+    device.drawQuads(pendingQuads);
+    device.restoreStates();
+}
+
+void addQuad(float left, float top, const GlyphAtlas::Glyph& glyph, Argb colour) {
+    const float right = left + float(glyph.size.width), bottom = top + float(glyph.size.height);
+    const Vector2 from = glyph.uvTopLeft, to = glyph.uvBottomRight;
+    pendingQuads.insert(pendingQuads.end(), {{{left, top}, {}, colour, from},
+                                             {{right, top}, {}, colour, {to.x, from.y}},
+                                             {{right, bottom}, {}, colour, to},
+                                             {{left, bottom}, {}, colour, {from.x, to.y}}});
+}
+
+/// Making room moves the other glyphs, so what refers to them is drawn first.
+bool placeGlyph(Device& device, GlyphAtlas& atlas, GlyphAtlas::Glyph& glyph) {
+    if (glyph.placed || atlas.place(glyph)) return true;
+    flushQuads(device, atlas);
+    atlas.makeRoomFor(glyph);
+    return atlas.place(glyph);
+}
+
+bool overlaps(int64_t start, int length, int limit) {
+    return length > 0 && start < limit && start + length > 0;
+}
+
+} // namespace
+
+Font& Font::obtain(std::string_view face, int height) {
+    face = face.substr(0, MaxFaceLength);
+    for (const auto& font : fonts)
+        if (font->height_ == height && equalsIgnoreCase(font->face_, face)) return *font;
+    return *fonts.emplace_back(std::unique_ptr<Font>(new Font(face, height)));
+}
+
+void Font::deleteAll() {
+    fonts.clear();
+}
+
+Font::Font(std::string_view face, int height) : face_(face), height_(height) {
+    if (auto typeface = Typeface::open(face_, height)) atlas_ = std::make_unique<GlyphAtlas>(std::move(typeface));
+}
+
+Font::~Font() = default;
+
+int Font::drawText(int x, int y, std::string_view text, Argb colour) {
+    RenderDevice* renderer = RenderDevice::current();
+    if (!atlas_ || !renderer || renderer->isDeviceLost()) return 0;
+    Device& device = renderer->device();
+    const Size viewport = device.viewport();
+
+    int64_t width = 0;
+    decodeText(text, lineCharacters);
+    for (const char32_t character : lineCharacters) {
+        GlyphAtlas::Glyph& glyph = atlas_->glyph(std::max(character, U' ')); // control characters are blanks
+        const int64_t left = x + width + glyph.left, top = int64_t(y) + glyph.top;
+        const bool visible =
+            overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height);
+        if (visible && placeGlyph(device, *atlas_, glyph)) addQuad(float(left), float(top), glyph, colour);
+        width += glyph.advance;
+    }
+    flushQuads(device, *atlas_);
+    return int(std::min<int64_t>(width, std::numeric_limits<int>::max()));
+}
+
+} // namespace vek

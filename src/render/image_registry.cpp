@@ -1,0 +1,39 @@
+#include "render/image_registry.h"
+
+#include <memory>
+
+namespace vek {
+
+namespace {
+
+std::vector<std::unique_ptr<Image>> images;
+
+} // namespace
+
+bool ImageRegistry::add(std::string_view name, ByteView png) {
+    return images.emplace_back(std::make_unique<Image>())->decodePng(name, png);
+}
+
+bool ImageRegistry::loadFile(std::string_view name) {
+    Image* known = findByName(images, name);
+    if (!known) return add(name, {});
+    return known->hasPixels() || known->decodePng(name, {});
+}
+
+Image* ImageRegistry::find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    Image* exact = findByName(images, name);
+    return exact ? exact : findByEnding(images, name);
+}
+
+Image* ImageRegistry::fromToken(const void* token) {
+    for (const auto& image : images)
+        if (image.get() == token) return image.get();
+    return nullptr;
+}
+
+void ImageRegistry::deleteAll() {
+    images.clear();
+}
+
+} // namespace vek

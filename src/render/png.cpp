@@ -1,0 +1,83 @@
+#include "render/png.h"
+
+#include "base/scoped.h"
+#include "platform/image/picture_file.h"
+
+#include <algorithm>
+#include <png.h>
+
+namespace vek {
+
+namespace {
+
+[[noreturn]] void giveUp(png_structp png, const char*) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, const char*) {}
+
+void takeBytes(png_structp png, uint8_t* destination, size_t size) {
+    ByteView& rest = *static_cast<ByteView*>(png_get_io_ptr(png));
+    if (size > rest.size()) png_error(png, "cut short");
+    std::copy_n(rest.begin(), size, destination);
+    rest = rest.subspan(size);
+}
+
+void appendBytes(png_structp png, uint8_t* data, size_t size) {
+    Bytes& file = *static_cast<Bytes*>(png_get_io_ptr(png));
+    file.insert(file.end(), data, data + size);
+}
+
+// An error jumps back into these two functions, so nothing in them may need a destructor.
+
+bool readRows(png_structp png, png_infop info, Raster& raster) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    raster.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
+    if (!isSensibleImageSize(raster.size.width, raster.size.height)) return false;
+
+    png_set_expand(png);
+    png_set_strip_16(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    raster.channels = png_get_channels(png, info);
+    const size_t pitch = png_get_rowbytes(png, info);
+    raster.pixels.resize(pitch * raster.size.height);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < raster.size.height; ++y) png_read_row(png, &raster.pixels[y * pitch], nullptr);
+    return true;
+}
+
+bool writeRows(png_structp png, png_infop info, Size size, ByteView rgb) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, size.width, size.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < size.height; ++y) png_write_row(png, &rgb[size_t(y) * size.width * 3]);
+    png_write_end(png, info);
+    return true;
+}
+
+} // namespace
+
+std::optional<Raster> readPng(ByteView file) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
+    png_infop info = png_create_info_struct(png);
+    const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
+    png_set_read_fn(png, &file, takeBytes);
+    Raster raster;
+    if (!info || !readRows(png, info, raster)) return std::nullopt;
+    return raster;
+}
+
+std::optional<Bytes> encodePng(Size size, ByteView rgb) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
+    png_infop info = png_create_info_struct(png);
+    const ScopeExit destroy([&] { png_destroy_write_struct(&png, &info); });
+    Bytes file;
+    png_set_write_fn(png, &file, appendBytes, [](png_structp) {});
+    if (!info || !writeRows(png, info, size, rgb)) return std::nullopt;
+    return file;
+}
+
+} // namespace vek
