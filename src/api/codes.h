@@ -16,6 +16,10 @@ enum class NetCode { DevicePort = 290, Open = 4609, Close = 4610, FindHosts = 46
 
 // ---- 2D drawing
 
+enum class DrawCode { Triangles = 257, FullScreen = 261, OpenQuads = 4609, CloseQuads = 4610 };
+
+enum class New2DCode { Font = 4688, ScreenCopy = 4689, Capture = 4690 };
+
 // ---- The state and the 3D world
 
 // ---- Particles

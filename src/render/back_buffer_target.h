@@ -29,7 +29,7 @@ public:
 
 private:
     bool isUsable() const override { return true; }
-    void enter() override;
+    void enter(RenderDevice& renderer) override;
     void leave() override;
 
     Size size_;

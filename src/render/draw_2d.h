@@ -21,7 +21,6 @@ struct TriangleCorner {
     Vector2 uv;
 };
 
-void init2D();
 void shutdown2D();
 
 /// In the material's diffuse colour, under the device's view and projection.

@@ -23,20 +23,22 @@ public:
     static EnvMapTarget* active();
 
     void onDeviceLost() override;
-    void onDeviceReset() override;
 
     void selectFace(int face);
     /// Clears the selected face, and sets its projection and view on the device and in `currentCameraTransform`.
     void beginFace(const Matrix4& cameraView, float near, float far);
 
 private:
-    bool isUsable() const override { return renderer_ != nullptr; }
-    void enter() override;
+    static constexpr int MaxFaceSize = 4096;
+
+    void createAttachments(gpu::Device& device) override;
+    bool isUsable() const override { return faces_ != nullptr; }
+    void enter(RenderDevice& renderer) override;
     void leave() override;
     void finish(bool) override {}
     void clear() override {}
 
-    std::unique_ptr<gpu::EnvironmentRenderer> renderer_;
+    std::unique_ptr<gpu::EnvironmentRenderer> faces_;
     int face_ = 0;
 };
 

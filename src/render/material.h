@@ -14,6 +14,7 @@
 namespace vek {
 
 class Material;
+class RenderDevice;
 class Trail;
 class TrailList;
 
@@ -99,7 +100,7 @@ public:
     /// The parameter takes the first 1, 4 or 16 numbers. An unknown position changes nothing.
     void setBoundValue(int position, const EffectValue::Components& numbers);
 
-    void setLinkedMaterial(Material* material) { linked_ = material, linkName_.reset(); }
+    void setLinkedMaterial(Material* material);
     /// Looks up the name of the linked material that the record gave.
     void resolveLink(FunctionRef<Material*(std::string_view name)> findMaterial);
     /// What meshes are drawn with at present: this material, or its linked one during a linked-material pass.
@@ -145,6 +146,8 @@ private:
         Transform transform;
         bool transformInUse = false;
         int coordinateSet = 0;
+
+        void setTransform(const Transform& value);
     };
 
     /// Lies in memory as in the record.
@@ -153,14 +156,16 @@ private:
         std::array<float, 4> matrix{1, 0, 0, 1};
     };
 
+    bool hasBumpedEnvironment() const { return textures_[EnvironmentSlot] && textures_[BumpSlot]; }
     StageSetup chooseStageSetup() const;
     void applyStates(int uvSets, bool texturesOnly);
-    int bindTextures();
-    void applyStage(int stage, int uvSets) const;
-    void applyStageSetup() const;
-    void applyBump(int stage) const;
-    void applyDepthAndBlending() const;
+    int bindTextures(RenderDevice& renderer);
+    void applySampling(RenderDevice& renderer, int stage, int uvSets) const;
+    int applyStageSetup(RenderDevice& renderer) const;
+    void applyBump(RenderDevice& renderer, int stage) const;
+    void applyDepthAndBlending(RenderDevice& renderer) const;
     bool beginEffect(int uvSets, bool refresh);
+    void bindEffectTextures() const;
 
     Settings settings_;
     Depth depth_;

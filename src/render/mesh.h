@@ -2,7 +2,7 @@
 
 #include "base/box.h"
 #include "base/stream_object.h"
-#include "platform/gpu/device.h"
+#include "render/indexed_geometry.h"
 
 #include <memory>
 #include <vector>
@@ -79,17 +79,22 @@ public:
     void drawShadowVolume();
 
 private:
-    void release();
-    bool makeGrid(int64_t rows, int64_t columns, FunctionRef<Vector3(int row, int column)> positionAt);
+    static constexpr int64_t MaxVertices = 1 << 22, MaxFaces = MaxVertices * 2;
+
+    void makeEmpty();
+    void makeGrid(int rows, int columns, FunctionRef<Vector3(int row, int column)> positionAt);
     void makeShape(std::span<const Vector3> positions, std::span<const uint32_t> indices);
+    bool readGeometry(ChunkFile& file);
+    bool fill(gpu::VertexLayout layout, const Data& data, std::span<const int32_t> attributeIds);
+    bool holdsVertices(std::span<const uint32_t> indices) const;
+    void sortFaces(std::span<const int32_t> attributeIds);
     void computeNormals();
     void computeBounds();
-    bool readGeometry(ChunkFile& file);
 
     bool drawsWhole() const;
     void drawThrough(Material& material, int subset, bool refresh);
-    void drawPrimitives(int firstFace, int faces);
-    gpu::Geometry upload();
+    void drawPrimitives(int subset) const;
+    void drawFaces(int first, int end) const;
 
     gpu::VertexLayout layout_;
     std::vector<Vector3> positions_, normals_;
@@ -103,8 +108,7 @@ private:
     Box3 box_{{-1e31f, -1e31f, -1e31f}, {1e31f, 1e31f, 1e31f}};
 
     Bytes vertices_; ///< in `layout_`
-    std::unique_ptr<gpu::Buffer> vertexBuffer_, indexBuffer_;
-    bool verticesChanged_ = true, indicesChanged_ = true;
+    IndexedGeometry geometry_;
     std::unique_ptr<ShadowVolume> shadowVolume_;
 };
 

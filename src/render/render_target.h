@@ -4,6 +4,8 @@
 
 namespace vek {
 
+class RenderDevice;
+
 /// Something to draw into. Targets nest: beginning one interrupts the current one, and ending it resumes that one.
 class RenderTarget : public virtual Watchable {
 public:
@@ -22,7 +24,7 @@ public:
 protected:
     virtual bool isUsable() const = 0;
     /// Drawing goes to this target from now on: it was begun, or the one that interrupted it has ended.
-    virtual void enter() = 0;
+    virtual void enter(RenderDevice& renderer) = 0;
     /// Drawing is about to go elsewhere: this target is ending, or is being interrupted.
     virtual void leave() {}
     /// The picture is complete, and the interrupted target has been resumed.

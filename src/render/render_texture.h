@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/gpu/device.h"
 #include "render/render_target.h"
 #include "render/texture.h"
 
 #include <optional>
-#include <vector>
 
 namespace vek {
 
@@ -44,18 +44,18 @@ public:
     static std::span<RenderTexture* const> previewList();
 
     /// `path` is a script's path.
-    bool savePng(std::string_view path);
+    bool savePng(std::string_view path) const;
 
 protected:
     bool isUsable() const override { return deviceTexture() != nullptr; }
-    void enter() override;
+    void enter(RenderDevice& renderer) override;
     void finish(bool readBack) override;
 
-    /// Null when the device refuses.
-    std::unique_ptr<gpu::Texture> createDeviceTexture() const;
+    /// Makes what drawing needs besides the device texture, which exists by then.
+    virtual void createAttachments(gpu::Device& device);
 
 private:
-    void readBack();
+    bool copyTo(TextureImage& image) const;
 
     Size size_;
     gpu::Format format_ = gpu::Format::A8R8G8B8;

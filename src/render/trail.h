@@ -2,8 +2,6 @@
 
 #include "platform/gpu/vertex.h"
 
-#include <array>
-#include <memory>
 #include <vector>
 
 namespace vek {
@@ -47,7 +45,7 @@ public:
 private:
     class Chunk;
 
-    size_t takeFreeChunk();
+    void moveToFreeChunk();
 
     Material& owner_;
     TrailList& list_;

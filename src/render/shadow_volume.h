@@ -1,0 +1,34 @@
+#pragma once
+
+#include "render/indexed_geometry.h"
+
+namespace vek {
+
+class Mesh;
+
+/// An edge at which two faces of different normals meet.
+struct ShadowEdge {
+    uint32_t from, to; ///< vertices, in the winding of `face`
+    uint32_t face, neighbour;
+
+    bool operator==(const ShadowEdge&) const = default;
+};
+
+/// In the order of a depth-first walk over the faces. Faces are neighbours where their corners have equal positions.
+std::vector<ShadowEdge> findShadowEdges(const Mesh& mesh);
+
+/// A quad without area along each shadow edge of a mesh, with one face's normal on each side. The extrusion effect
+/// pulls the two sides apart where only one of the faces is lit, which is along the silhouette. There are no caps.
+class ShadowVolume {
+public:
+    explicit ShadowVolume(const Mesh& mesh);
+
+    bool empty() const { return indexCount_ == 0; }
+    void draw() const { geometry_.draw(gpu::Primitive::Triangles, 0, indexCount_); }
+
+private:
+    IndexedGeometry geometry_;
+    int indexCount_ = 0;
+};
+
+} // namespace vek
