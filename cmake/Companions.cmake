@@ -17,3 +17,8 @@ vek_companion(vek-import-x PkgConfig::ASSIMP)
 # It limits its own address space, which no sanitizer survives.
 target_compile_options(vek-import-x PRIVATE -fno-sanitize=all)
 target_link_options(vek-import-x PRIVATE -fno-sanitize=all)
+
+file(GLOB ffmpeg_sources CONFIGURE_DEPENDS src/platform/video/ffmpeg/*.cpp)
+add_library(vek-ffmpeg MODULE ${ffmpeg_sources})
+vek_companion(vek-ffmpeg PkgConfig::FFMPEG)
+set_target_properties(vek-ffmpeg PROPERTIES PREFIX "")

@@ -4,6 +4,7 @@ find_package(X11 REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
     epoxy fontconfig freetype2 libjpeg libpng ode sdl2 tinyxml2 xi zlib)
 pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 find_library(FLTK_LIBRARY fltk REQUIRED)
 
 add_library(vek_dependencies INTERFACE)

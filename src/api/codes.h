@@ -28,6 +28,31 @@ enum class New2DCode { Font = 4688, ScreenCopy = 4689, Capture = 4690 };
 
 // ---- Sound and video
 
+/// For `play` and `music`.
+enum class MediaCode {
+    MasterVolume = 18,
+    Seek = 279,
+    Resume = 2051,
+    Stop = 2052,
+    Play = 2053,
+    Pause = 2054,
+    Volume = 2056,
+    Frequency = 2057,
+    Pan = 2058,
+    Position = 4617,
+};
+
+enum class MovieCode {
+    Camera = 260,
+    Run = 2053,
+    Pause = 2054,
+    Open = 4609,
+    Stop = 4610,
+    Seek = 4616,
+    Position = 4617,
+    Duration = 4864,
+};
+
 // ---- Dialogs
 
 } // namespace vek

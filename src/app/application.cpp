@@ -4,8 +4,11 @@
 #include "base/clock.h"
 #include "base/data_archive.h"
 #include "base/fatal.h"
+#include "media/sound_manager.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "render/font.h"
+#include "render/image_registry.h"
 #include "script/hand_offs.h"
 #include "script/interpreter_lock.h"
 #include "script/thread.h"
@@ -50,7 +53,10 @@ Application::~Application() {
     FramePause::close();
     if (onExit_) onExit_->fire();
 
+    SoundManager::shutDown();
+    Font::deleteAll();
     waitForAllThreads();
+    ImageRegistry::deleteAll();
 
     requestQuit(); // game objects then skip their "destroy"
     host_.reset();

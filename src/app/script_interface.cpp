@@ -1,6 +1,8 @@
 #include "app/script_interface.h"
 
 #include "api/data_api.h"
+#include "api/media_api.h"
+#include "api/text_api.h"
 #include "app/system_api.h"
 #include "script/game_object.h"
 
@@ -22,6 +24,9 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::msg, "msg");
     host.registerFunction(api::run, "run");
     host.registerFunction(api::stream, "stream");
+    host.registerFunction(api::play, "play");
+    host.registerFunction(api::music, "music");
+    host.registerFunction(api::text, "text");
     host.registerFunction(api::tick, "tick");
     host.registerFunction(api::data, "data");
     host.registerFunction(api::doNothing, "edit");

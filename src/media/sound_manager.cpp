@@ -1,5 +1,6 @@
 #include "media/sound_manager.h"
 
+#include "media/music_player.h"
 #include "media/wave_bank.h"
 #include "platform/audio/mixer.h"
 
@@ -10,6 +11,7 @@ bool SoundManager::initialize() {
 }
 
 void SoundManager::shutDown() {
+    MusicPlayer::freeAll();
     WaveBankList::deleteAll();
     audio::Mixer::close();
 }

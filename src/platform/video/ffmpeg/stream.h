@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/video/ffmpeg/owned.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace vek::video {
+
+/// The decoded frames of one stream. The sound and the pictures of a file are read by a `Stream` each, so that
+/// neither has to queue packets for the other.
+class Stream {
+public:
+    // These give null unless they get to a first frame in time.
+    static std::unique_ptr<Stream> openFile(const std::string& path, AVMediaType type);
+    static std::unique_ptr<Stream> openDevice(const std::string& driver, const std::string& device);
+
+    /// Passes over what is damaged. False at the end, where the frame stays the last one.
+    bool advance();
+    /// To that time or to before it.
+    void seek(double time);
+    void cancel() { cancelled_ = true; }
+
+    const AVFrame& frame() const { return *frame_; }
+    /// Nothing for a frame without a time stamp.
+    std::optional<double> frameTime() const;
+    /// For how long a picture is shown.
+    double frameDuration() const;
+    double duration() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Frame = Owned<AVFrame, av_frame_free>;
+
+    Stream() = default;
+    bool openInput(const std::string& url, const AVInputFormat* driver);
+    bool startDecoding(AVMediaType type, int threads);
+    void feedDecoder();
+    bool mustStop() const { return cancelled_ || Clock::now() > deadline_; }
+    double startTime() const;
+
+    std::atomic<bool> cancelled_ = false;
+    Clock::time_point deadline_;
+    Owned<AVFormatContext, avformat_close_input> input_;
+    AVStream* stream_ = nullptr;
+    Owned<AVCodecContext, avcodec_free_context> decoder_;
+    Owned<AVPacket, av_packet_free> packet_{av_packet_alloc()};
+    Frame frame_{av_frame_alloc()}, incoming_{av_frame_alloc()};
+    bool inputEnded_ = false;
+};
+
+} // namespace vek::video
