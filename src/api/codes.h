@@ -55,4 +55,38 @@ enum class MovieCode {
 
 // ---- Dialogs
 
+/// What a code does also depends on the number of arguments.
+enum class GuiCode {
+    AdoptGameWindow = -5394,
+    Texture = 263,
+    Style = 272,
+    Colour = 276,
+    Position = 279,
+    Mouse = 295,
+    Delete = 310,
+    Show = 1026, ///< for an element: activate
+    Hide = 1029, ///< for an element: deactivate
+    CloseCallback = 1032,
+    Button = 1034,
+    Border = 2050,
+    Select = 2051,
+    Window = 4609,
+    Set = 4616,
+    Name = 5200,
+    Parent = 5394,
+    Queue = 5632,
+    Slider = 66608,
+    Tooltip = 66609,
+    Toggle = 66610,
+    Text = 66611,
+    List = 66612,
+    Chart = 66613,
+    Choice = 66614,
+    Menu = 66615,
+    Knob = 66616,
+    Label = 66617,
+    Panel = 66624,
+    Image = 1532485,
+};
+
 } // namespace vek

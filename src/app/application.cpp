@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "base/data_archive.h"
 #include "base/fatal.h"
+#include "gui/gui_thread.h"
 #include "media/sound_manager.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -54,7 +55,9 @@ Application::~Application() {
     if (onExit_) onExit_->fire();
 
     SoundManager::shutDown();
+    pauseGui();
     Font::deleteAll();
+    stopGuiThread();
     waitForAllThreads();
     ImageRegistry::deleteAll();
 

@@ -1,6 +1,7 @@
 #include "app/script_interface.h"
 
 #include "api/data_api.h"
+#include "api/gui_api.h"
 #include "api/media_api.h"
 #include "api/text_api.h"
 #include "app/system_api.h"
@@ -32,6 +33,7 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::doNothing, "edit");
     host.registerFunction(api::doNothing, "inspect");
     registerGameObjectClass(host);
+    host.registerFunction(api::gui, "gui");
 }
 
 void registerWindowApi(ScriptHost& host) {

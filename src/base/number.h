@@ -18,6 +18,11 @@ constexpr uint32_t truncateToBits(double value) {
     return value > -9e18 && value < 9e18 ? uint32_t(int64_t(value)) : 0;
 }
 
+/// Holds a value within 0 to 1. What is not a number gives 0.
+template <class Real> constexpr Real clampToUnit(Real value) {
+    return value > 1 ? 1 : value > 0 ? value : 0;
+}
+
 /// The next value of the program's generator, from 0 to 32,767. The sequence is the same in every run.
 int random15();
 

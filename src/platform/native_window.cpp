@@ -1,5 +1,6 @@
 #include "platform/native_window.h"
 
+#include "base/function_ref.h"
 #include "base/text.h"
 #include "platform/x_connection.h"
 
@@ -46,14 +47,18 @@ void askWindowManager(const XConnection& x, Window window, const char* request, 
     XSendEvent(x, x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-/// A window manager gives a withdrawn window back to the root in its own time, which would undo an earlier move.
-void takeFromWindowManager(const XConnection& x, Window window) {
+/// A window manager answers in its own time, or not at all.
+void waitForWindowManager(FunctionRef<bool()> hasAnswered) {
     constexpr int Attempts = 200;
     constexpr std::chrono::milliseconds Pause(5);
+    for (int i = 0; i < Attempts && !hasAnswered(); ++i) std::this_thread::sleep_for(Pause);
+}
+
+/// The manager gives a withdrawn window back to the root, which would undo an earlier move.
+void takeFromWindowManager(const XConnection& x, Window window) {
     if (!isManaged(x, window)) return;
     XWithdrawWindow(x, window, XDefaultScreen(x));
-    for (int i = 0; i < Attempts && (isManaged(x, window) || parentOf(x, window) != x.root()); ++i)
-        std::this_thread::sleep_for(Pause);
+    waitForWindowManager([&] { return !isManaged(x, window) && parentOf(x, window) == x.root(); });
 }
 
 } // namespace
@@ -66,6 +71,23 @@ void setNativeParent(NativeWindow window, NativeWindow parent) {
     takeFromWindowManager(x, window);
     XReparentWindow(x, window, parent ? parent : x.root(), 0, 0);
     if (attributes->map_state != IsUnmapped) XMapWindow(x, window);
+}
+
+void releaseNativeChildren(NativeWindow window) {
+    const XConnection x;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!x || !XQueryTree(x, window, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) XReparentWindow(x, children[i], root, 0, 0);
+    if (children) XFree(children);
+}
+
+void waitUntilMapped(NativeWindow window) {
+    const XConnection x;
+    waitForWindowManager([&] {
+        const auto attributes = attributesOf(x, window);
+        return !attributes || attributes->map_state != IsUnmapped;
+    });
 }
 
 void setNativeStyle(NativeWindow window, WindowStyle style) {

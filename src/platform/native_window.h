@@ -48,6 +48,12 @@ struct WindowStyle {
 /// Puts the window into the parent's top left corner. With 0 as the parent it becomes a top-level window again.
 void setNativeParent(NativeWindow window, NativeWindow parent);
 
+/// Makes every window inside this one a top-level window again.
+void releaseNativeChildren(NativeWindow window);
+
+/// Gives a window manager a moment to take in a window that was just shown. It would undo what is done before that.
+void waitUntilMapped(NativeWindow window);
+
 /// Asks the window manager for the frame, the stacking and the task-bar entry of the style.
 void setNativeStyle(NativeWindow window, WindowStyle style);
 

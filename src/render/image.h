@@ -14,6 +14,7 @@ public:
     bool decodePng(std::string_view name, ByteView data);
 
     bool hasPixels() const { return !pixels_.empty(); }
+    Size size() const { return size_; }
     int width() const { return size_.width; }
     int height() const { return size_.height; }
     /// 1 grey, 2 grey and alpha, 3 red, green and blue, 4 with alpha; a byte each.

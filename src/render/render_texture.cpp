@@ -9,17 +9,10 @@
 #include "script/current_state.h"
 
 namespace vek {
-namespace {
-
-std::vector<RenderTexture*> previews;
-
-} // namespace
 
 RenderTexture::RenderTexture() = default;
 
-RenderTexture::~RenderTexture() {
-    if (preview_) std::erase(previews, this);
-}
+RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::create(std::string_view name, Size size, gpu::Format format) {
     setName(name);
@@ -33,6 +26,7 @@ void RenderTexture::create(std::string_view name, Size size, gpu::Format format)
 void RenderTexture::onDeviceLost() {
     setDeviceTexture(nullptr);
     depth_.reset();
+    if (preview_) preview_->blacken();
 }
 
 void RenderTexture::onDeviceReset() {
@@ -70,13 +64,7 @@ void RenderTexture::runChain() {
 }
 
 void RenderTexture::openPreview() {
-    if (preview_) return;
-    preview_ = std::make_unique<TextureImage>(deviceTexture() ? size_ : Size{}, format_);
-    previews.push_back(this);
-}
-
-std::span<RenderTexture* const> RenderTexture::previewList() {
-    return previews;
+    if (!preview_) preview_ = std::make_unique<TextureImage>(deviceTexture() ? size_ : Size{}, format_);
 }
 
 bool RenderTexture::savePng(std::string_view path) const {

@@ -38,10 +38,8 @@ public:
 
     /// From now on `previewImage` takes the picture at each end with read-back that finds it marked as changed.
     void openPreview();
-    /// Null until `openPreview`. It lives as long as this texture.
+    /// Null until `openPreview`. It lives as long as this texture, and turns black when the device is lost.
     TextureImage* previewImage() const { return preview_.get(); }
-    /// The render textures whose preview is open.
-    static std::span<RenderTexture* const> previewList();
 
     /// `path` is a script's path.
     bool savePng(std::string_view path) const;

@@ -5,6 +5,8 @@
 #include "platform/image/picture_file.h"
 #include "render/png.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -39,6 +41,11 @@ bool TextureImage::copyPixels(gpu::Texture& texture) {
     for (size_t i = 0; i < rgb.size(); i += Channels, source += 4)
         for (int channel = 0; channel < Channels; ++channel) rgb[i + channel] = source[2 - channel] & bits;
     return true;
+}
+
+void TextureImage::blacken() {
+    std::ranges::fill(rewrite(size(), Channels), 0);
+    changed_ = true;
 }
 
 bool TextureImage::writePng(std::string_view path) const {

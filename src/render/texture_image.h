@@ -15,6 +15,8 @@ public:
     /// Takes the texture's size and its largest level, and clears the changed mark.
     /// False when the texture cannot be read; the old pixels stay then.
     bool copyPixels(gpu::Texture& texture);
+    /// Keeps the size, and waits for a fresh copy.
+    void blacken();
     /// Marks the image as changed, which asks its owner for a fresh copy.
     void uncache() { changed_ = true; }
     bool isChanged() const { return changed_; }

@@ -38,6 +38,10 @@ void FramePause::release() {
     pauseRequested = false;
 }
 
+bool FramePause::isRequested() {
+    return pauseRequested;
+}
+
 void FramePause::serve() {
     while (pauseRequested) {
         pauseAcknowledged = true;

@@ -17,6 +17,7 @@ public:
     /// Returns once the main loop is held. On the main thread, and after the last frame, it returns at once.
     static void request();
     static void release();
+    static bool isRequested();
 
     /// The main loop's side: stays here for as long as a request stands.
     static void serve();

@@ -1,4 +1,4 @@
-// The dialog toolkit, which the script GUI and the file dialog share. Any thread may use it under its lock.
+// The dialog toolkit. Any thread may use it, and the windows and elements built on it, under its lock.
 //
 // A thread may wait for the toolkit's lock while it holds the interpreter lock, never the other way round. So no
 // script runs under the toolkit's lock, and nothing is done under it that could collect Lua's garbage.
@@ -6,7 +6,7 @@
 
 namespace vek {
 
-/// Holds the toolkit's lock for a scope. The toolkit lets go of it while it waits for events, unless it is held twice.
+/// Holds the toolkit's lock for a scope. The toolkit lets go of it while it waits for events.
 class [[nodiscard]] ToolkitLock {
 public:
     ToolkitLock();

@@ -1,4 +1,4 @@
-#include "platform/toolkit.h"
+#include "gui/toolkit.h"
 
 #include "platform/native_window.h"
 #include "platform/x_connection.h"
@@ -6,17 +6,9 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include <mutex>
-
 namespace vek {
 
 ToolkitLock::ToolkitLock() {
-    // The toolkit makes its mutex in the first call, and two threads must not both make that call.
-    static std::once_flag made;
-    std::call_once(made, [] {
-        Fl::lock();
-        Fl::unlock();
-    });
     Fl::lock();
 }
 
