@@ -24,6 +24,32 @@ enum class New2DCode { Font = 4688, ScreenCopy = 4689, Capture = 4690 };
 
 // ---- Particles
 
+enum class OperatorCode {
+    Kill = 2,
+    Turn = 280,
+    BounceY = 1024,
+    BounceX = 1025,
+    FaceMotion = 1027,
+    BounceZ = 1029,
+    Drag = 1550,
+    FadeOut = 1572,
+    Drift = 2048,
+    FadeIn = 4609,
+    Stretch = 4864,
+    ShrinkOut = 5890,
+    GrowIn = 5891,
+};
+
+enum class ParticleCode {
+    Rotation = 1,
+    Colour = 276,
+    Position = 279,
+    Spin = 280,
+    Velocity = 309,
+    Lifetime = 4610,
+    Size = 4864,
+};
+
 // ---- Physics
 
 // ---- Sound and video

@@ -3,6 +3,7 @@
 #include "api/data_api.h"
 #include "api/gui_api.h"
 #include "api/media_api.h"
+#include "api/net_api.h"
 #include "api/text_api.h"
 #include "app/system_api.h"
 #include "script/game_object.h"
@@ -24,6 +25,7 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::fail, "fail");
     host.registerFunction(api::msg, "msg");
     host.registerFunction(api::run, "run");
+    host.registerFunction(api::net, "net");
     host.registerFunction(api::stream, "stream");
     host.registerFunction(api::play, "play");
     host.registerFunction(api::music, "music");

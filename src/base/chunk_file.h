@@ -31,6 +31,8 @@ public:
         return value;
     }
     bool readFlag() { return read<uint8_t>() != 0; }
+    template <class T> void readInto(T& value) { value = read<T>(); }
+    void readInto(bool& flag) { flag = readFlag(); }
     /// Reads a count of items that take at least `itemSize` bytes each. Nothing when it is negative, or more than
     /// the whole entry could hold.
     std::optional<size_t> readCount(size_t itemSize);

@@ -17,7 +17,7 @@ constexpr float LongestStep = 1e12f;
 
 // A timer whose events cost more time than they stand for can never catch up. Once an advance has taken this many
 // steps and this many seconds, it leaves the rest to later ticks, so that frames go on.
-constexpr int StepsBeforeGivingWay = 1024;
+constexpr int StepsBeforeGivingWay = 128;
 constexpr double SecondsBeforeGivingWay = 0.25;
 
 void (*readClock)() = nullptr;
