@@ -34,7 +34,6 @@ struct PresentParameters {
 enum class DeviceStatus { Ready, Lost, NotReset };
 enum class Primitive { Lines, Triangles, TriangleStrip };
 enum class IndexType { Bits16, Bits32 };
-enum class TransformKind { World, View, Projection };
 
 struct Geometry {
     Buffer* vertices = nullptr;
@@ -109,6 +108,8 @@ public:
     /// Pairs may nest. Neither allocates in a steady frame.
     virtual void saveStates() = 0;
     virtual void restoreStates() = 0;
+    /// Puts everything that `saveStates` notes back to its default.
+    virtual void setDefaultStates() = 0;
 
     /// `first` and `count` are in indices, or in vertices for geometry without indices.
     virtual void draw(Primitive primitive, const Geometry& geometry, int first, int count) = 0;

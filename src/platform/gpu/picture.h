@@ -32,6 +32,11 @@ enum class Format {
 
 constexpr int MaxTextureSize = 16'384;
 
+/// Whether a texture or a render target can have this size.
+constexpr bool isPossible(Size size) {
+    return size.width > 0 && size.height > 0 && size.width <= MaxTextureSize && size.height <= MaxTextureSize;
+}
+
 constexpr bool isCompressed(Format format) {
     return format >= Format::Dxt1;
 }

@@ -204,6 +204,7 @@ enum class Filter { None, Point, Linear, Anisotropic };
 enum class Address { Wrap = 1, Mirror, Clamp, Border, MirrorOnce };
 enum class MaterialSource { Material, Colour1, Colour2 };
 enum class LightType { Point = 1, Spot, Directional };
+enum class TransformKind { World, View, Projection };
 
 /// Lies in memory as in a material record.
 struct SurfaceMaterial {
