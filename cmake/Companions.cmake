@@ -12,11 +12,16 @@ function(vek_companion target libraries)
     install(TARGETS ${target} DESTINATION ${CMAKE_INSTALL_LIBDIR}/vek)
 endfunction()
 
-add_executable(vek-import-x src/platform/model/importer/main.cpp)
-vek_companion(vek-import-x PkgConfig::ASSIMP)
-# It limits its own address space, which no sanitizer survives.
-target_compile_options(vek-import-x PRIVATE -fno-sanitize=all)
-target_link_options(vek-import-x PRIVATE -fno-sanitize=all)
+# These programs limit their own address space, which no sanitizer survives.
+function(vek_companion_program target source)
+    add_executable(${target} ${source})
+    vek_companion(${target} "${ARGN}")
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+endfunction()
+
+vek_companion_program(vek-import-x src/platform/model/importer/main.cpp PkgConfig::ASSIMP)
+vek_companion_program(vek-translate-shader src/platform/effect/translator/main.cpp ${SHADER_LIBRARIES})
 
 file(GLOB ffmpeg_sources CONFIGURE_DEPENDS src/platform/video/ffmpeg/*.cpp)
 add_library(vek-ffmpeg MODULE ${ffmpeg_sources})

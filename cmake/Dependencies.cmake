@@ -5,6 +5,12 @@ pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
     epoxy fontconfig freetype2 libjpeg libpng ode sdl2 tinyxml2 xi zlib)
 pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
+# In link order. glslang's own CMake package would also demand its command-line tools.
+foreach(name SPIRV glslang MachineIndependent GenericCodeGen OGLCompiler OSDependent glslang-default-resource-limits
+        SPIRV-Tools-opt SPIRV-Tools spirv-cross-glsl spirv-cross-core)
+    find_library(${name}_LIBRARY ${name} REQUIRED)
+    list(APPEND SHADER_LIBRARIES ${${name}_LIBRARY})
+endforeach()
 find_library(FLTK_LIBRARY fltk REQUIRED)
 
 add_library(vek_dependencies INTERFACE)

@@ -10,9 +10,6 @@
 
 namespace vek {
 
-namespace gpu {
-class Texture;
-}
 namespace fx {
 class Program;
 }
@@ -62,29 +59,30 @@ private:
     friend class EffectParameter;
 
     struct SemanticBinding {
-        int handle;
+        fx::Parameter parameter;
         Semantic semantic;
     };
     /// A texture that an annotation names.
     struct NamedTexture {
-        int handle;
+        fx::Parameter parameter;
         Ref<Texture> texture;
+
+        void bind() const;
     };
 
     Effect();
-    void prepare();
-    void bindNamedTexture(int handle);
-    void supply(const SemanticBinding& binding);
+    void prepare(fx::Parameter parameter);
+    void bindNamedTexture(fx::Parameter parameter);
+    void commit();
 
     std::unique_ptr<fx::Program> program_;
     int firstParameterIndex_ = 0;
     int parameterCount_ = 0;
-    std::vector<int> textureParameters_;
+    std::vector<fx::Parameter> textureParameters_;
     std::vector<NamedTexture> namedTextures_;
     std::vector<SemanticBinding> semanticBindings_;
     SemanticMatrices matrices_;
-    size_t passIndex_ = 0;
-    int holders_ = 0;
+    int holders_ = 0; ///< counts those that were destroyed too
 };
 
 /// How materials and shader sets keep an effect. An effect is unloaded when its last holder takes another one or none;

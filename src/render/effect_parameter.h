@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/matrix.h"
 #include "base/object.h"
+#include "platform/effect/parameter.h"
 
 #include <array>
 #include <span>
@@ -15,9 +15,10 @@ class Effect;
 /// A value that is set while a pass is applied holds for the next draw of that pass.
 class EffectParameter : public NamedObject {
 public:
-    enum class Kind { Scalar = 1, Vector, Matrix };
+    /// Only scalars, vectors and matrices are in the table.
+    using Kind = fx::Parameter::Class;
 
-    EffectParameter(Effect& effect, int handle, Kind kind, std::string_view name);
+    EffectParameter(Effect& effect, fx::Parameter parameter);
 
     /// The entry at that index of the table, or null.
     static const EffectParameter* at(int index);
@@ -34,7 +35,7 @@ private:
     friend class EffectValue;
 
     Watch<Effect> effect_;
-    int handle_;
+    fx::Parameter parameter_; ///< good only while the effect lives
     Kind kind_;
 };
 

@@ -3,8 +3,11 @@
 
 #include "base/transform.h"
 #include "base/watch.h"
+#include "platform/effect/parameter.h"
 #include "platform/gpu/states.h"
 #include "render/camera_state.h"
+
+#include <optional>
 
 namespace vek {
 
@@ -47,5 +50,10 @@ enum class Semantic {
 struct SemanticMatrices {
     Matrix4 world, view, projection;
 };
+
+/// Nothing for an unknown name, and for a known one on a parameter of another class.
+std::optional<Semantic> semanticOf(fx::Parameter parameter);
+
+void supply(fx::Parameter parameter, Semantic semantic, const SemanticMatrices& matrices);
 
 } // namespace vek
