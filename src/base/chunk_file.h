@@ -14,6 +14,9 @@ namespace vek {
 /// the chunk or the data give zeros, which is how a record from an older writer gets its defaults.
 class ChunkFile {
 public:
+    /// The least that a record takes.
+    static constexpr size_t EmptyChunkSize = sizeof(int32_t);
+
     /// For writing.
     ChunkFile() = default;
     /// For reading.

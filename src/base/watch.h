@@ -35,6 +35,7 @@ protected:
     }
     ~WatchLink() { unlink(); }
 
+    const Watchable* target() const { return target_; }
     bool linked() const { return target_ != nullptr; }
 
     void link(const Watchable* target) {
@@ -80,6 +81,11 @@ public:
         object_ = object;
         link(object_);
         return *this;
+    }
+
+    /// The same link, to an object that is known to be of a derived class.
+    template <class Derived> Watch<Derived> as() const {
+        return linked() ? Watch<Derived>(static_cast<Derived*>(object_), *target()) : nullptr;
     }
 
     T* get() const { return linked() ? object_ : nullptr; }

@@ -60,12 +60,6 @@ public:
         uint32_t bias = 0; ///< the bits of a float
     };
 
-    /// Where a camera keeps this material's draw list, for the pass with that stamp.
-    struct DrawListLink {
-        int passStamp = 0;
-        int index = 0;
-    };
-
     Material();
     ~Material() override;
 
@@ -108,7 +102,8 @@ public:
     /// The material for the next subset of a mesh.
     Material* nextMaterial() const { return next_.get(); }
     void setNextMaterial(Material* material) { next_ = material; }
-    DrawListLink& drawListLink() { return drawListLink_; }
+    /// Where a camera last put this material among those that it draws.
+    size_t& drawListIndex() { return drawListIndex_; }
 
     /// Sets the fixed-function states, for geometry with that many sets of texture coordinates.
     void apply(int uvSets);
@@ -183,7 +178,7 @@ private:
     Watch<Material> linked_ = this;
     std::optional<std::string> linkName_; ///< from the record, until it is resolved
     Watch<Material> next_;
-    DrawListLink drawListLink_;
+    size_t drawListIndex_ = 0;
 
     std::unique_ptr<Trail> trail_;
     float trailFadeRate_ = 1;

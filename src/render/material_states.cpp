@@ -59,10 +59,12 @@ void Material::applyStates(int uvSets, bool texturesOnly) {
         return;
 
     const int stages = bindTextures(*renderer);
-    for (int stage = stages; stage < std::max(applied.stagesInUse, stages + 1); ++stage) {
+    // Only what another material bound is taken off: the textures of a shader set have to stay.
+    for (int stage = stages; stage < applied.stagesInUse; ++stage) {
         renderer->setTexture(stage, nullptr);
         disableStage(*renderer, stage);
     }
+    disableStage(*renderer, stages);
     lastAppliedMaterial = this;
     applied = {uvSets, texturesOnly, settings_.lineMode, stages};
     changed_ = false;

@@ -15,12 +15,16 @@ RenderTexture::RenderTexture() = default;
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::create(std::string_view name, Size size, gpu::Format format) {
+    createUnlisted(name, size, format);
+    CurrentState::setTexture(this);
+    joinCurrentSet();
+}
+
+void RenderTexture::createUnlisted(std::string_view name, Size size, gpu::Format format) {
     setName(name);
     size_ = size;
     format_ = format;
     onDeviceReset();
-    CurrentState::setTexture(this);
-    joinCurrentSet();
 }
 
 void RenderTexture::onDeviceLost() {

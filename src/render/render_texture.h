@@ -24,6 +24,8 @@ public:
 
     /// Becomes the current texture and joins the current set, even if the device refuses: then it cannot be begun.
     void create(std::string_view name, Size size, gpu::Format format);
+    /// For a target that scripts never see. Its owner has to look after it when the device is lost.
+    void createUnlisted(std::string_view name, Size size, gpu::Format format);
     /// In the display's format, which has no alpha.
     void createEmpty(std::string_view name, Size size) { create(name, size, gpu::Format::X8R8G8B8); }
     Size size() const { return size_; }

@@ -2,11 +2,13 @@
 
 #include "platform/gpu/states.h"
 #include "world/placeholder.h"
+#include "world/segment.h"
 
 namespace vek {
 
 class LightPlaceholder;
 class MeshPlaceholder;
+class VisibleSet;
 
 struct Fog {
     bool on = false;
@@ -39,8 +41,6 @@ public:
     void renderScene(Scene* scene);
     /// Marks in the stencil buffer what the casters of the current scene hide from the light, if there is one.
     void drawShadowVolumes(LightPlaceholder* light);
-    /// Makes the next camera set its transforms, and the next scene its colours, whichever came last.
-    static void forgetDeviceState();
 
     /// Within the device's viewport.
     ScreenPoint projectToScreen(Vector3 point) const;
@@ -60,9 +60,10 @@ private:
     };
 
     void setLens(const Lens& lens);
-    /// Returns the projection that it gave the device.
-    const Matrix4& useTransforms();
+    void useTransforms();
+    void collectVisible(Scene& scene, VisibleSet& visible) const;
     void applyFog() const;
+    void drawOpaque(Scene& scene, const VisibleSet& visible) const;
     bool readDetails(ChunkFile& file) override;
     void writeDetails(ChunkFile& file) const override;
 

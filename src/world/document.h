@@ -26,7 +26,6 @@ public:
     /// Afterwards no document is current, whatever its group.
     static void deleteGroup(int group);
     static void deleteAll();
-    static void onDeviceLostAll();
     static void onDeviceResetAll();
 
     ~Document3D() override;
@@ -93,7 +92,7 @@ public:
 private:
     Document3D();
 
-    void loadCompanionMaterials();
+    bool loadCompanionMaterials();
 
     // Destroyed from the last to the first, so that users go before what they use.
     Catalogue<Camera> cameras_;

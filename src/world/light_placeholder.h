@@ -36,6 +36,7 @@ public:
     void apply(const Transform& viewer);
 
 private:
+    gpu::Light fadedFor(Vector3 viewer) const;
     void worldChanged() override;
     bool readDetails(ChunkFile& file) override;
     void writeDetails(ChunkFile& file) const override;
@@ -44,6 +45,7 @@ private:
     float shadowRange_ = 10;
     int integerSetting_ = 0;
     uint8_t reserved_ = 0;
+    bool changed_ = true; ///< it has moved since the device last got it
 };
 
 } // namespace vek

@@ -2,8 +2,6 @@
 
 #include "world/placeholder.h"
 
-#include <optional>
-
 namespace vek {
 
 class EventGroup;
@@ -36,9 +34,10 @@ public:
     /// The "onvisible" callbacks, which fire each time the node is drawn. The group is made on first use.
     EventGroup& visibleGroup();
 
-    /// Called for each node that a camera considers, before the camera looks at its bounds. False when the
-    /// collection of that stamp has had the node already.
-    bool enterCollection(uint64_t stamp);
+    /// Starts a collection of nodes, for drawing or for shadows.
+    static void beginCollection() { ++collection_; }
+    /// Called for each node that is considered. False when this collection has had the node already.
+    bool enterCollection();
 
     // A callback that runs inside these three may free anything, the node included.
     void draw();
@@ -46,9 +45,6 @@ public:
     void drawSubset(int subset, Material& material);
     /// Draws the node under a query. When no pixel passes, it is not drawn until a later test finds one.
     void testOcclusion(Material& material);
-
-    /// Where the segment first hits the mesh, in lengths of its vector.
-    std::optional<float> hitDistance(const Segment& segment) const;
 
     bool castsShadow() const { return castsShadow_; }
     void enableShadow();
@@ -63,12 +59,16 @@ private:
     void updateBounds();
     bool readDetails(ChunkFile& file) override;
     void writeDetails(ChunkFile& file) const override;
-    /// Fires the callbacks if asked to, and sets the device up for this node. Null when there is nothing to draw.
-    Mesh* beginDraw(bool announce);
+    /// Fires the callbacks. False when there is nothing to draw, as after one of them has freed the node.
+    bool announce();
+    /// Sets the device and the effect semantics up for this node. False when there is nothing to draw.
+    bool beginDraw();
+
+    static inline uint64_t collection_ = 0;
 
     Watch<Mesh> mesh_;
     Ref<Material> material_;
-    uint64_t collectionStamp_ = 0;
+    uint64_t lastCollection_ = 0;
     std::vector<Watch<LightPlaceholder>> staticLights_;
     Watch<EventGroup> visibleGroup_;
     bool occluded_ = false;

@@ -79,6 +79,8 @@ public:
     bool readAfterKind(ChunkFile& file, const Scene* home);
 
 protected:
+    static constexpr size_t SnapshotSize = 118;
+
     Placeholder(NodeKind kind, const char* scriptTablePrefix);
 
     /// The world transform has been computed anew.
@@ -104,8 +106,8 @@ private:
     NodeKind kind_;
     bool visible_ = true;
     bool enabled_ = false;
-    bool covered_ = false; ///< within `updateWorlds`: the update of an ancestor will reach this node
     int fileId_ = 0;
+    uint64_t coveredIn_ = 0; ///< the last `updateWorlds` in which the update of an ancestor reached this node
 
     Placeholder* parent_ = nullptr;
     Placeholder* firstChild_ = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/colour.h"
+#include "render/trail.h"
 #include "world/catalogue.h"
 #include "world/node_list.h"
 #include "world/octree.h"
+#include "world/segment.h"
 
 namespace vek {
 
@@ -39,6 +41,7 @@ public:
     void applyAmbient() const;
     DrawOptions& drawOptions() { return drawOptions_; }
     ScriptTable& scriptTable() { return scriptTable_; }
+    TrailList& trails() { return trails_; }
 
     /// A mesh or light that is added this way takes part once the trees are built again.
     void addNode(Placeholder& node) { nodes_.add(node); }
@@ -61,8 +64,9 @@ public:
     void setTreeLimits(OctreeLimits meshes, OctreeLimits lights) { meshLimits_ = meshes, lightLimits_ = lights; }
     void buildTrees();
     /// Has the trees built before they are next used, so that removing many nodes costs one build.
-    void buildTreesSoon() { treesOutdated_ = true; }
-    bool treesBuilt() const { return meshTree_.isBuilt() && !treesOutdated_; }
+    void buildTreesSoon() { buildDue_ = nodes_.nextSerial(); }
+    /// A scene that does without a mesh tree builds every time.
+    void ensureTreesBuilt();
 
     // The visitors of these four must leave the scene as it is.
     /// The meshes of the linked scenes and then of this one that may be in view. Some that are not will be among them.
@@ -99,14 +103,17 @@ public:
     bool write(ChunkFile& file) override;
 
 private:
-    void buildOwnTrees();
-    void buildOutdatedTrees();
+    /// Entries from `sortBefore` on keep their mobility.
+    void build(NodeList::Serial sortBefore);
+    void buildOwnTrees(NodeList::Serial sortBefore);
+    void buildIfDue();
+    void addDynamic(Placeholder& node);
     void deleteTrees();
-    void sortNodes();
+    void enlist(const NodeList::Entry& entry);
     void assignLights();
     void forEachCandidate(FunctionRef<void(Octree::Visitor)> queryTree, MeshVisitor visit);
-    /// This scene and those behind it, each once.
-    void collectLinkedScenes(std::vector<Scene*>& chain);
+    /// The scenes behind this one, nearest first and each once. Good until the next call.
+    std::span<Scene* const> linkedScenes();
 
     Colour background_, ambient_;
     DrawOptions drawOptions_;
@@ -118,13 +125,16 @@ private:
     std::vector<Watch<LightPlaceholder>> dynamicLights_;
     OctreeLimits meshLimits_, lightLimits_;
     Octree meshTree_, lightTree_;
-    bool treesOutdated_ = false;
+    std::optional<NodeList::Serial> buildDue_; ///< where the node list ended when a build was asked for
 
     std::string linkedSceneName_;
     Watch<Scene> linkedScene_;
+    std::vector<Scene*> chain_;
+    bool inChain_ = false;
     Ref<MeshPlaceholder> skyNode_;
     Catalogue<ParticleSystem> particleSystems_;
     Catalogue<ParticleEmitter> emitters_;
+    TrailList trails_;
 };
 
 } // namespace vek

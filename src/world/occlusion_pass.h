@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vek {
+
+class VisibleSet;
+
+/// Draws the opaque nodes into a small target of its own, and marks those of which no pixel shows.
+void renderOcclusionPass(const VisibleSet& visible);
+
+/// When the device is lost, and at shut-down. The next pass makes its target anew.
+void releaseOcclusionPass();
+
+} // namespace vek
