@@ -1,6 +1,7 @@
 #include "app/script_interface.h"
 
 #include "api/data_api.h"
+#include "api/draw_api.h"
 #include "api/gui_api.h"
 #include "api/media_api.h"
 #include "api/net_api.h"
@@ -29,9 +30,12 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::stream, "stream");
     host.registerFunction(api::play, "play");
     host.registerFunction(api::music, "music");
+    host.registerFunction(api::fade, "fade");
+    host.registerFunction(api::draw, "draw");
     host.registerFunction(api::text, "text");
     host.registerFunction(api::tick, "tick");
     host.registerFunction(api::data, "data");
+    host.registerOverload(api::new2D, "new");
     host.registerFunction(api::doNothing, "edit");
     host.registerFunction(api::doNothing, "inspect");
     registerGameObjectClass(host);

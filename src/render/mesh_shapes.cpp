@@ -32,6 +32,7 @@ void Mesh::makeTetrahedron() {
 void Mesh::makeSphere(int segments, int rings) {
     const int steps = rings / 2;
     makeGrid(segments, steps, [&](int row, int column) {
+        if (column == steps) return -YAxis; // a rounded half turn overshoots, and turns the faces there inside out
         return rotated(rotated(YAxis, float(column) * Pi / float(steps), XAxis), turn(row, segments), YAxis);
     });
 }
@@ -63,15 +64,17 @@ void Mesh::makeGrid(int rows, int columns, FunctionRef<Vector3(int row, int colu
 void Mesh::makeShape(std::span<const Vector3> positions, std::span<const uint32_t> indices) {
     create(std::ssize(positions), std::ssize(indices) / 3, standardLayout(0));
     setData({.positions = positions, .indices = indices});
-    computeNormals();
     buildSubsets();
+    computeNormals();
 }
 
 void Mesh::computeNormals() {
     const std::vector<Vector3> inwards = faceNormals();
     std::vector<Vector3> normals(positions_.size());
     for (size_t i = 0; i < indices().size(); ++i) normals[indices_[i]] += -inwards[i / 3];
-    for (Vector3& normal : normals) normal.normalize();
+    // At a pole there are vertices whose faces all have no area.
+    for (size_t i = 0; i < normals.size(); ++i)
+        normals[i] = (normals[i] == Vector3{} ? positions_[i] - centre_ : normals[i]).normalized();
     setData({.normals = normals});
 }
 

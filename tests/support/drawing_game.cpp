@@ -64,6 +64,7 @@ constexpr std::string_view Prelude = R"(
         new(260, "flat") set(260, 0, 128, 128, 1, 10)
         lock(0x100104) identity() rotate(0, math.pi / 2, 1, 0, 0) translate(true, -64, 64, 0) unlock()
     end
+    function acrossReset(check) check("") setwindow(0, 0, 160, 120) setwindow(0, 0, 128, 128) check(" after reset") end
     function moveTo(kind, x, y, z) lock(kind) translate(true, x, y, z) unlock() end
     function lookFrom(x, y, z) lock(0x100104) identity() translate(true, x, y, z) lookat(0, 0, 0, 0, 1, 0) unlock() end
 )";

@@ -28,6 +28,7 @@ private:
 /// - `frame(draw)` runs one frame, and calls `draw` in it with the caller's selection.
 /// - `capture(name, draw)` does the same, and saves the window's picture as "<name>.png".
 /// - `expectPixel(x, y, colour [, tolerance])` checks the last capture, once the game has ended.
+/// - `acrossReset(check)` calls `check` before and after a device reset, with a text to end capture names with.
 /// - `texture(name, width, colours [, alpha])` loads a texture with those pixels, row by row, and returns its id.
 /// - `material(edit)` makes a material, runs `edit` inside its lock, and returns its id.
 /// - `flatCamera()` makes a camera under which `draw` and `fade` take pixels, with depths from 1 to 10; `render()`
