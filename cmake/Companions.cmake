@@ -27,3 +27,6 @@ file(GLOB ffmpeg_sources CONFIGURE_DEPENDS src/platform/video/ffmpeg/*.cpp)
 add_library(vek-ffmpeg MODULE ${ffmpeg_sources})
 vek_companion(vek-ffmpeg PkgConfig::FFMPEG)
 set_target_properties(vek-ffmpeg PROPERTIES PREFIX "")
+
+add_executable(vek-choose-file src/platform/file_chooser/main.cpp)
+vek_companion(vek-choose-file ${FLTK_LIBRARY})

@@ -14,6 +14,38 @@ enum class NetCode { DevicePort = 290, Open = 4609, Close = 4610, FindHosts = 46
 
 // ---- The window and input
 
+enum class WindowCode { Size = 1280, FileDialog = 4609, Parent = 5394 };
+
+enum class EnableCode { Sound3D = 390875, LockableBackBuffer = 390876 };
+
+/// `get` of the keyboard and the mouse. The numbers below these are keys.
+enum class InputCode {
+    KeyEvent = 289,
+    LastKeyPressed,
+    LastKeyReleased,
+    LeftButton,
+    MiddleButton,
+    RightButton,
+    MousePosition,
+    MouseMovement,
+};
+
+enum class ControllerCode {
+    FirstStick = 306,
+    Count = 308,
+    Sensitivity = 310,
+    SecondStick = 563,
+    Binding = 1032,
+    NeedsAllBindings = 1034,
+    OnPress = 2051,
+    OnRelease = 2052,
+};
+
+/// A controller's button k and a joystick's input k are written as this plus k, unless that is a direction code.
+constexpr int FirstButtonCode = 1022;
+/// Left, right, up and down of the pad, the first stick and the second: buttons and inputs 0 to 11.
+constexpr int DirectionCodes[] = {1028, 1025, 1026, 1029, 1334, 1331, 1332, 1335, 1591, 1588, 1589, 1592};
+
 // ---- 2D drawing
 
 enum class DrawCode { Triangles = 257, FullScreen = 261, OpenQuads = 4609, CloseQuads = 4610 };

@@ -1,18 +1,31 @@
 #include "app/application.h"
 
+#include "app/device_hooks.h"
+#include "app/notices.h"
 #include "app/script_interface.h"
 #include "base/clock.h"
 #include "base/data_archive.h"
 #include "base/fatal.h"
+#include "base/file.h"
 #include "gui/gui_thread.h"
+#include "input/input.h"
+#include "input/input_state.h"
 #include "media/sound_manager.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "render/back_buffer_target.h"
+#include "render/draw_2d.h"
 #include "render/font.h"
 #include "render/image_registry.h"
+#include "render/light_slots.h"
+#include "render/material.h"
+#include "render/shader_set.h"
+#include "render/shadow_extrusion.h"
+#include "render/texture_set.h"
 #include "script/hand_offs.h"
 #include "script/interpreter_lock.h"
 #include "script/thread.h"
+#include "world/document.h"
 
 #include <filesystem>
 
@@ -22,6 +35,7 @@ namespace {
 
 constexpr const char* StartArchive = "startup.dat";
 constexpr int FrameCounterPeriod = 6;
+constexpr int MillisecondsWhileLost = 100;
 
 constexpr std::string_view BootChunk = R"(
     setresolution(1024, 768)
@@ -53,21 +67,36 @@ Application::Application(const CommandLine& commandLine)
 Application::~Application() {
     FramePause::close();
     if (onExit_) onExit_->fire();
+    mayCreateWindow_ = false;
 
     SoundManager::shutDown();
     pauseGui();
+    Document3D::deleteAll();
+    ShaderSet::deleteAll();
+    LightSlots::reset();
+    Effect::deleteAll();
+    TextureSet::deleteAll();
+    BackBufferTarget::releaseLightingTargets();
+    shutdown2D();
     Font::deleteAll();
+
+    shutdownInput();
+    window_.destroy();
+
     stopGuiThread();
     waitForAllThreads();
     ImageRegistry::deleteAll();
 
     requestQuit(); // game objects then skip their "destroy"
     host_.reset();
+    stopVideo();
     setFatalMessageBox(nullptr);
     instance_ = nullptr;
 }
 
-void Application::prepare() {}
+void Application::prepare() {
+    if (commandLine_.writesLicense) writeFile("license.txt", asBytes(Notices));
+}
 
 void Application::start() {
     startTimer();
@@ -84,23 +113,60 @@ void Application::startGame() {
     onPost_ = &host_->createGroup("onpost");
     perFrame_ = &host_->createGroup("perframe");
     onExit_ = &host_->createGroup("onexit");
+    windowEvents_.createInputGroups(*host_);
     registerWindowApi(*host_);
+    if (!windowPostponed_) createWindow();
     if (quitRequested()) return;
 
     startTimer();
     runFirstEntry();
 }
 
+void Application::createWindow() {
+    if (!std::exchange(mayCreateWindow_, false)) return;
+    windowEvents_.createFocusGroups(*host_);
+    if (commandLine_.screenSaver == ScreenSaverMode::Configure) return showScreenSaverSettings();
+
+    window_.create(name(), commandLine_);
+    initInput(*onPre_);
+    if (!window_.createDevice(deviceHooks())) return;
+    resetTextureStages();
+    createShadowExtrusionEffect();
+    window_.show();
+    LightSlots::reset();
+}
+
+/// There are none to make, so the box only says whose screen saver this is.
+void Application::showScreenSaverSettings() {
+    const std::string text = name();
+    const InterpreterLock::Dropped dropped;
+    showMessageBox(BoxKind::Information, "ScreenSaver", text);
+    requestQuit();
+}
+
 bool Application::tick() {
     updateTime();
     frameClock.frameCounter = (frameClock.frameCounter + 1) % FrameCounterPeriod;
 
-    host_->advance(float(frameClock.frameTime));
-    runQueuedCalls();
-    if (!frameClock.paused) perFrame_->fire();
+    if (RenderDevice* device = RenderDevice::current()) runFrame(*device);
+    else requestQuit();
 
     FramePause::serve();
     return !quitRequested();
+}
+
+void Application::runFrame(RenderDevice& device) {
+    if (!device.isDeviceLost()) host_->advance(float(frameClock.frameTime));
+    runQueuedCalls();
+    windowEvents_.pumpMessages();
+    if (!frameClock.paused && !device.isDeviceLost()) perFrame_->fire();
+    device.renderFrame([this] {
+        onPre_->fire();
+        render_->fire();
+        onPost_->fire();
+    });
+    if (device.isDeviceLost()) sleepMilliseconds(MillisecondsWhileLost);
+    inputState.endTick();
 }
 
 void Application::runFirstEntry() {
@@ -117,10 +183,12 @@ void Application::startTimer() {
 }
 
 void Application::updateTime() {
-    if (frameClock.paused) return;
-    const double time = monotonicSeconds() - clockStart_;
-    frameClock.frameTime = std::max(time - frameClock.time, 0.0);
-    frameClock.time = time;
+    if (!frameClock.paused) {
+        const double time = monotonicSeconds() - clockStart_;
+        frameClock.frameTime = std::max(time - frameClock.time, 0.0);
+        frameClock.time = time;
+    }
+    windowEvents_.checkFocus();
 }
 
 /// What a queued function queues waits for the next tick, so that a function can queue itself.

@@ -4,8 +4,12 @@
 #include "app/application.h"
 #include "base/fatal.h"
 #include "base/scoped.h"
+#include "media/sound_manager.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/priority.h"
+#include "render/camera_state.h"
+#include "render/material.h"
 #include "script/interpreter_lock.h"
 #include "script/script_thread.h"
 #include "script/thread.h"
@@ -25,6 +29,17 @@ bool messageBox(const std::string& text, bool isQuestion) {
     return true;
 }
 
+/// The first argument of this form of `msg` is never shown.
+int fileDialog(Args args) {
+    const std::string title(args.text(3)), filter(args.text(4));
+    const bool forSaving = args.flag(5);
+    const std::optional<std::string> path = [&] {
+        const InterpreterLock::Dropped dropped;
+        return chooseFile(title, filter, forSaving);
+    }();
+    return path ? args.results(*path) : args.results(nullptr);
+}
+
 } // namespace
 
 int doNothing(Args) {
@@ -37,9 +52,15 @@ int fail(Args args) {
 }
 
 int msg(Args args) {
+    if (args.code<WindowCode>(2) == WindowCode::FileDialog) return fileDialog(args);
     const bool isQuestion = args.count() > 1;
     const bool answer = messageBox(std::string(args.text(1)), isQuestion);
     return isQuestion ? args.results(answer) : 0;
+}
+
+int beep(Args) {
+    ringBell();
+    return 0;
 }
 
 int call(Args args) {
@@ -50,6 +71,7 @@ int call(Args args) {
     switch (args.code<CallCode>(1)) {
     case CallCode::Queued: Application::instance().queueCall(args.text(2)); break;
     case CallCode::Now: ScriptHost::main().callGlobal(args.text(2)); break;
+    case CallCode::Refocus: Application::instance().windowEvents().clearFocusFlag(); break;
     default: break;
     }
     return 0;
@@ -57,6 +79,8 @@ int call(Args args) {
 
 int tick(Args) {
     if (!Thread::isMain()) return 0; // frames belong to the main thread, whose loop goes on anyway
+    currentCamera = {};
+    lastAppliedMaterial = {};
     const Watch<CapturedState> holder = CurrentState::holder();
     const ScopeExit restore([&] { CurrentState::setHolder(holder.get()); });
     Application::instance().tick();
@@ -95,10 +119,33 @@ int getcwd(Args args) {
     return args.results(std::filesystem::current_path(error).native());
 }
 
+int setPriority(Args args) {
+    setProcessPriority(args.code<PriorityClass>(1));
+    return 0;
+}
+
 int newThread(Args args) {
     if (args.kind(1) != Kind::Thread || !args.isText(2)) return Declined;
     startScriptThread(args.state(), args.text(2));
     return 1;
+}
+
+int getNumber(Args args) {
+    return args.kind(1) == Kind::Number ? args.results(CurrentState::number()) : Declined;
+}
+
+int setNumber(Args args) {
+    if (args.kind(1) != Kind::Number) return Declined;
+    CurrentState::setNumber(args.number(2));
+    return 0;
+}
+
+int enable(Args args) {
+    switch (args.code<EnableCode>(1)) {
+    case EnableCode::Sound3D: SoundManager::enable3DMode(); return 0;
+    case EnableCode::LockableBackBuffer: return 0; // this device can always read its back buffer
+    default: return Declined;
+    }
 }
 
 } // namespace vek::api

@@ -9,6 +9,7 @@ namespace vek::api {
 int doNothing(Args args);
 int fail(Args args);
 int msg(Args args);
+int beep(Args args);
 int call(Args args);
 int tick(Args args);
 int exit(Args args);
@@ -16,6 +17,12 @@ int sleep(Args args);
 int dir(Args args);
 int chdir(Args args);
 int getcwd(Args args);
+int setPriority(Args args);
+
+// Overloads.
 int newThread(Args args);
+int getNumber(Args args);
+int setNumber(Args args);
+int enable(Args args);
 
 } // namespace vek::api

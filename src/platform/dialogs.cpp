@@ -1,9 +1,9 @@
 #include "platform/dialogs.h"
 
 #include "base/fatal.h"
+#include "platform/companion.h"
 
 #include <SDL.h>
-#include <optional>
 #include <span>
 
 namespace vek {
@@ -48,6 +48,16 @@ bool askQuestion(BoxKind kind, const std::string& title, const std::string& text
     constexpr SDL_MessageBoxButtonData Buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Yes, "Yes"},
                                                     {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, No, "No"}};
     return showBox(kind, title, text, Buttons).value_or(Yes) == Yes;
+}
+
+/// The chooser is a program of its own. The desktop's toolkit, which it loads, takes over the locale and ends the
+/// process at any X error; and a second event loop here would take events from the thread of the script GUI.
+std::optional<std::string> chooseFile(const std::string& title, std::string_view filter, bool forSaving) {
+    if (!dialogsAvailable()) return std::nullopt;
+    const std::string request = std::string(forSaving ? "save" : "open") + '\0' + title + '\0' + std::string(filter);
+    const Bytes path = runCompanion("vek-choose-file", asBytes(request));
+    if (path.empty()) return std::nullopt;
+    return std::string(asText(path));
 }
 
 } // namespace vek

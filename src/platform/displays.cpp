@@ -1,7 +1,6 @@
 #include "platform/displays.h"
 
 #include "platform/native_window.h"
-#include "platform/x_connection.h"
 
 #include <SDL.h>
 
@@ -53,10 +52,6 @@ std::vector<DisplayMode> displayModes(int display) {
     for (int i = 0; i < count; ++i)
         if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back(fromSdl(mode));
     return modes;
-}
-
-void beep() {
-    if (const XConnection x; x) XBell(x, 0);
 }
 
 } // namespace vek

@@ -29,7 +29,4 @@ DisplayMode desktopMode(int display);
 /// In no particular order. Asking can take long, as the system may probe the monitor.
 std::vector<DisplayMode> displayModes(int display);
 
-/// Sounds the desktop's bell.
-void beep();
-
 } // namespace vek

@@ -132,6 +132,10 @@ bool hasWindowManager() {
     return x && XGetSelectionOwner(x, x.atom(format("WM_S%d", XDefaultScreen(x)).c_str()));
 }
 
+void ringBell() {
+    if (const XConnection x; x) XBell(x, 0);
+}
+
 void tolerateWindowErrors() {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }

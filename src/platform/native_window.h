@@ -68,6 +68,8 @@ void setNativeClass(NativeWindow window, std::string name);
 
 bool hasWindowManager();
 
+void ringBell();
+
 /// Keeps a failed request, such as one for a window that its owner has just destroyed, from ending the process.
 void tolerateWindowErrors();
 

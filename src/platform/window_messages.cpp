@@ -7,6 +7,8 @@
 namespace vek {
 namespace {
 
+constexpr int WheelNotch = 120;
+
 std::optional<WindowMessage> translate(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) return CloseMessage{};
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return SizeMessage{};
@@ -35,6 +37,7 @@ std::optional<WindowMessage> translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return translate(event.button);
     case SDL_MOUSEMOTION: return MouseMoveMessage{{event.motion.x, event.motion.y}};
+    case SDL_MOUSEWHEEL: return WheelMessage{event.wheel.y * WheelNotch};
     default: return {};
     }
 }

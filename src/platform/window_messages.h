@@ -27,7 +27,12 @@ struct MouseMoveMessage {
     Point position; ///< from the top left of the client area
 };
 
-using WindowMessage = std::variant<CloseMessage, SizeMessage, KeyMessage, ButtonMessage, MouseMoveMessage>;
+struct WheelMessage {
+    int delta = 0; ///< 120 for each notch away from the user
+};
+
+using WindowMessage =
+    std::variant<CloseMessage, SizeMessage, KeyMessage, ButtonMessage, MouseMoveMessage, WheelMessage>;
 
 /// Nothing once all that was waiting has been taken.
 std::optional<WindowMessage> nextWindowMessage();

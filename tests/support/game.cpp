@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vek::test {
 
@@ -60,6 +61,12 @@ Game& Game::arguments(std::vector<std::string> words) {
     return *this;
 }
 
+Game& Game::installRuntime() {
+    runtime_ = path("vek");
+    std::filesystem::copy_file(builtProgram("vek"), runtime_);
+    return *this;
+}
+
 Process& Game::start(std::string_view script) {
     Bytes chunk(Prelude.begin(), Prelude.end());
     std::ranges::replace(chunk, '\n', ' ');
@@ -72,7 +79,7 @@ Process& Game::start(std::string_view script) {
 
 Process& Game::startAsIs() {
     std::vector<std::string> command = arguments_;
-    command.insert(command.begin(), builtProgram("vek"));
+    command.insert(command.begin(), runtime_);
     process_ = std::make_unique<Process>(command, environment_, path());
     return *process_;
 }

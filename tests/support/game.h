@@ -24,6 +24,8 @@ public:
     Game& entry(std::string_view contents) { return entry(asBytes(contents)); }
     Game& environment(const std::string& name, const std::string& value);
     Game& arguments(std::vector<std::string> words);
+    /// Runs a copy of the runtime that lies in the game's folder, as a screen saver needs.
+    Game& installRuntime();
 
     /// Leaves the game running.
     Process& start(std::string_view script);
@@ -32,6 +34,7 @@ public:
     Process& startAsIs();
 
 private:
+    std::string runtime_ = builtProgram("vek");
     std::vector<Bytes> entries_;
     Environment environment_ = {{"VEK_NO_DIALOGS", "1"}, {"SDL_AUDIODRIVER", "dummy"}};
     std::vector<std::string> arguments_;

@@ -1,0 +1,135 @@
+#include "support/game.h"
+
+namespace vek::test {
+
+namespace {
+
+/// Notes each step of a tick by one letter.
+const std::string Tracer = R"(
+    trace = ""
+    for group, letter in pairs{perframe = "f", onpre = "a", render = "b", onpost = "c", gPostRenderEvent = "d"} do
+        _G[group] = function() trace = trace .. letter end
+        addeventcb(group, group, 1)
+    end
+    function queued() trace = trace .. "q" end
+    function traced(ticks)
+        trace = ""
+        for i = 1, ticks do call(288, "queued") tick() end
+        return trace
+    end
+)";
+
+} // namespace
+
+TEST(Frame, RunsItsStepsInOrderAndOnlySomeWhilePaused) {
+    EXPECT_TRUE(Game()
+                    .run("openWindow()" + Tracer + R"(
+        function timed() if trace == "" then trace = "t" end end
+        addtimedcb("timed", 1000, 2)
+        sleep(0.01)
+        expect(traced(1), "tqfabcd")
+        pause(false, 0)
+        expect(traced(1), "qabcd")
+        exit())")
+                    .succeeded());
+}
+
+TEST(Frame, ANestedTickLeavesTheCallersSelection) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        openWindow()
+        function other() set(314, 1) others = (others or 0) + 1 end
+        function outer()
+            freecb()
+            set(314, 2.5)
+            tick()
+            expect({get(314), others}, {2.5, 1})
+            exit()
+        end
+        addeventcb("outer", "render", 1)
+        addeventcb("other", "onpost", 1))")
+                    .succeeded());
+}
+
+TEST(Frame, ALostDeviceSkipsFramesUntilAResetIsTaken) {
+    const struct {
+        const char *faults, *trace;
+    } cases[] = {
+        {"lose=1", "qfabcd q qfabcd qfabcd qfabcd"},
+        {"lose=1,wait=2", "qfabcd q q q qfabcd"},
+        {"lose=1,refuse=3", "qfabcd q qfabcd qfabcd qfabcd"},
+        {"lose=1,refuse=4", "qfabcd q q qfabcd qfabcd"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Game().environment("VEK_DEVICE_FAULTS", c.faults).run("openWindow()" + Tracer + R"(
+            io.write(table.concat({traced(1), traced(1), traced(1), traced(1), traced(1)}, " "))
+            exit())");
+        EXPECT_TRUE(outcome.succeeded()) << c.faults;
+        EXPECT_EQ(outcome.out, c.trace) << c.faults;
+    }
+}
+
+TEST(Frame, ARefusedChangeToFullScreenIsFatal) {
+    const Outcome outcome = Game().environment("VEK_DEVICE_FAULTS", "refuse=2").run("openWindow() setfullscreen(true)");
+    EXPECT_TRUE(outcome.failedWith("Could not reset the Direct3D device."));
+}
+
+TEST(Frame, TheWindowCanBeChangedFromCallbacksAndThreads) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        openWindow()
+        function change(i)
+            setmaxmultisampling(i % 2 * 3)
+            setresolution(100 + i, 100)
+            setfullscreen(i % 3 == 0)
+            setcaption(i)
+            showcursor(i % 2 == 0)
+        end
+        function worker()
+            for i = 1, 4 do change(i) sleep(0.005) end
+            finished = true
+        end
+        frames = 0
+        function drawing()
+            frames = frames + 1
+            if frames <= 3 then change(frames) end
+            if finished and frames > 3 then exit() end
+        end
+        addeventcb("drawing", "render", 1)
+        new(5632, "worker"))")
+                    .succeeded());
+}
+
+TEST(Frame, CallsWithoutAWindowAndBadValuesDoNoHarm) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        expect({setwindowstyle, setwindowposition, setpriority}, {})
+        expect({cPOPUP, cCAPTION, cEXTOOL}, {-2147483648, 0xC00000, 0x80})
+        setwindow(1, 2, 3, 4) set(5394, newproxy()) showcursor(false) beep(0)
+        expect({get(308), get(306, 0)}, {0, 0, 0})
+        expect(declined(set(1034, 0, 1034, true)), true)
+
+        setmaxmultisampling(16) setmaxmultisampling(-1)
+        openWindow(64, 48)
+        pospone(false)
+        expect({get(308), get(1280)}, {1, 64, 48})
+        setresolution(0 / 0, -5)
+        tick()
+        expect({get(1280)}, {64, 48})
+        exit())")
+                    .succeeded());
+}
+
+TEST(Frame, AMissingMonitorOrDeviceIsFatal) {
+    EXPECT_TRUE(Game().run("setmonitor(getnummonitors() + 1) pospone(false)").failedWith("monitor not found"));
+    const Outcome outcome = Game().environment("SDL_VIDEODRIVER", "dummy").run("pospone(false) tick()");
+    EXPECT_TRUE(outcome.failedWith("Could not create DirectX output device"));
+}
+
+TEST(Notices, AreWrittenOnRequestBeforeTheGameStarts) {
+    Game game;
+    EXPECT_EQ(game.arguments({"/LICENSE"}).run("print(io.open('license.txt'):read('*a'):match('LuaSocket'))").out,
+              "LuaSocket\n");
+}
+
+} // namespace vek::test
