@@ -116,6 +116,7 @@ void registerWindowApi(ScriptHost& host) {
     host.registerFunction(api::getcwd, "getcwd");
     host.registerFunction(api::sleep, "sleep");
     host.registerFunction(api::exit, "exit");
+    host.registerFunction(api::movie, "movie");
     host.registerFunction(api::setWindow, "setwindow");
     host.registerFunction(api::setMaxMultisampling, "setmaxmultisampling");
     registerApplicationGetters(host);

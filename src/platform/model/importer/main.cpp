@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <sys/resource.h>
 
 namespace vek {
@@ -14,6 +16,7 @@ namespace vek {
 namespace {
 
 constexpr size_t Megabyte = 1 << 20;
+constexpr Argb White = 0xFFFFFFFF;
 
 Bytes readInput() {
     Bytes file;
@@ -21,6 +24,16 @@ Bytes readInput() {
     while (const size_t length = std::fread(block, 1, sizeof block, stdin))
         file.insert(file.end(), block, block + length);
     return file;
+}
+
+/// Assimp would take the two numbers "1,0" for one with a decimal comma.
+Bytes withBlanksAfterCommas(ByteView text) {
+    Bytes spaced;
+    for (const uint8_t character : text) {
+        spaced.push_back(character);
+        if (character == ',') spaced.push_back(' ');
+    }
+    return spaced;
 }
 
 void limit(int resource, rlim_t most) {
@@ -50,38 +63,57 @@ Argb toArgb(const aiColor4D& colour) {
     return packArgb(byte(colour.a), byte(colour.r), byte(colour.g), byte(colour.b));
 }
 
-/// What only some meshes of a file have, the others get as a neutral value.
-void appendVertices(Model& model, const aiMesh& mesh, const aiMatrix4x4& placement) {
-    const aiMatrix3x3 turn = aiMatrix3x3(placement).Inverse().Transpose();
-    const size_t first = model.positions.size(), end = first + mesh.mNumVertices;
-    if (mesh.HasNormals() || !model.normals.empty()) model.normals.resize(end);
-    if (mesh.HasVertexColors(0) || !model.colours.empty()) model.colours.resize(end, 0xFFFFFFFF);
-    if (mesh.HasTextureCoords(0) || !model.uvs.empty()) model.uvs.resize(end);
+struct Vertex {
+    Vector3 position, normal;
+    Argb colour = White;
+    Vector2 uv;
 
-    for (unsigned i = 0; i < mesh.mNumVertices; ++i) {
-        model.positions.push_back(toVector(placement * mesh.mVertices[i]));
-        if (mesh.HasNormals()) model.normals[first + i] = toVector(turn * mesh.mNormals[i]).normalized();
-        if (mesh.HasVertexColors(0)) model.colours[first + i] = toArgb(mesh.mColors[0][i]);
-        if (mesh.HasTextureCoords(0)) model.uvs[first + i] = {mesh.mTextureCoords[0][i].x, mesh.mTextureCoords[0][i].y};
-    }
+    bool operator<(const Vertex& other) const { return std::memcmp(this, &other, sizeof other) < 0; }
+};
+
+Vertex vertexOf(const aiMesh& mesh, unsigned index, const aiMatrix4x4& placement, const aiMatrix3x3& turn) {
+    Vertex vertex = {toVector(placement * mesh.mVertices[index])};
+    if (mesh.HasNormals()) vertex.normal = toVector(turn * mesh.mNormals[index]).normalized();
+    if (mesh.HasVertexColors(0)) vertex.colour = toArgb(mesh.mColors[0][index]);
+    if (mesh.HasTextureCoords(0)) vertex.uv = {mesh.mTextureCoords[0][index].x, mesh.mTextureCoords[0][index].y};
+    return vertex;
 }
 
-void appendFaces(Model& model, const aiMesh& mesh, uint32_t firstVertex) {
+void appendVertex(Model& model, const Vertex& vertex) {
+    model.positions.push_back(vertex.position);
+    model.normals.push_back(vertex.normal);
+    model.colours.push_back(vertex.colour);
+    model.uvs.push_back(vertex.uv);
+}
+
+/// The importer gives each face vertices of its own. They are shared again here, since Assimp's own step for that
+/// also joins vertices of different colours.
+void appendMesh(Model& model, const aiMesh& mesh, const aiMatrix4x4& placement) {
+    const aiMatrix3x3 turn = aiMatrix3x3(placement).Inverse().Transpose();
+    std::map<Vertex, uint32_t> known;
     for (const aiFace& face : std::span(mesh.mFaces, mesh.mNumFaces)) {
         if (face.mNumIndices != 3) continue;
-        for (const unsigned index : std::span(face.mIndices, 3)) model.indices.push_back(firstVertex + index);
+        for (const unsigned index : std::span(face.mIndices, 3)) {
+            const auto [entry, isNew] = known.emplace(vertexOf(mesh, index, placement, turn), model.positions.size());
+            if (isNew) appendVertex(model, entry->first);
+            model.indices.push_back(entry->second);
+        }
         model.attributes.push_back(mesh.mMaterialIndex);
     }
 }
 
 void appendFrame(Model& model, const aiScene& scene, const aiNode& frame, const aiMatrix4x4& parent) {
     const aiMatrix4x4 placement = parent * frame.mTransformation;
-    for (const unsigned mesh : std::span(frame.mMeshes, frame.mNumMeshes)) {
-        appendFaces(model, *scene.mMeshes[mesh], uint32_t(model.positions.size()));
-        appendVertices(model, *scene.mMeshes[mesh], placement);
-    }
+    for (const unsigned mesh : std::span(frame.mMeshes, frame.mNumMeshes))
+        appendMesh(model, *scene.mMeshes[mesh], placement);
     for (const aiNode* child : std::span(frame.mChildren, frame.mNumChildren))
         appendFrame(model, scene, *child, placement);
+}
+
+void dropWhatNoMeshHas(Model& model, std::span<aiMesh*> meshes) {
+    if (std::ranges::none_of(meshes, &aiMesh::HasNormals)) model.normals.clear();
+    if (std::ranges::none_of(meshes, &aiMesh::GetNumColorChannels)) model.colours.clear();
+    if (std::ranges::none_of(meshes, &aiMesh::GetNumUVChannels)) model.uvs.clear();
 }
 
 void writeOutput(Model& model) {
@@ -94,18 +126,20 @@ void writeOutput(Model& model) {
 }
 
 int run() {
-    const Bytes file = readInput();
+    Bytes file = readInput();
+    if (asText(file).substr(0, 12).ends_with("txt ")) file = withBlanksAfterCommas(file);
     limitEffort(file.size());
 
     Assimp::Importer importer;
     keepOnlyXImporter(importer);
-    // The importer converts to Assimp's own conventions and gives each face its own vertices; this undoes both.
-    const unsigned steps = aiProcess_ConvertToLeftHanded | aiProcess_JoinIdenticalVertices | aiProcess_Triangulate;
+    // The importer converts to Assimp's own conventions; converting again restores the file's.
+    const unsigned steps = aiProcess_ConvertToLeftHanded | aiProcess_Triangulate;
     const aiScene* scene = importer.ReadFileFromMemory(file.data(), file.size(), steps, "x");
     if (!scene) return 1;
 
     Model model;
     appendFrame(model, *scene, *scene->mRootNode, {});
+    dropWhatNoMeshHas(model, {scene->mMeshes, scene->mNumMeshes});
     writeOutput(model);
     return 0;
 }

@@ -1,0 +1,133 @@
+#include "platform/image/picture_file.h"
+
+#include "base/colour.h"
+#include "support/media_files.h"
+
+#include <array>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace vek::test {
+namespace {
+
+using gpu::Format;
+
+Argb pixel(const Bytes& level, size_t index) {
+    Argb colour;
+    std::memcpy(&colour, &level.at(index * sizeof colour), sizeof colour);
+    return colour;
+}
+
+struct Dds {
+    uint32_t width = 1, height = 1;
+    uint32_t flags = 0, code = 0, bits = 0;
+    std::array<uint32_t, 4> masks = {};
+    uint32_t levels = 0, shape = 0;
+
+    std::string with(const std::string& data) const {
+        return "DDS " + packed(124, 0x1007, height, width, 0, 0, levels) + std::string(44, '\0') +
+               packed(32, flags, code, bits, masks, 0x1000, shape, 0, 0, 0) + data;
+    }
+};
+
+Dds dxt(Format format, uint32_t width = 4, uint32_t height = 1) {
+    return {width, height, 0x4, uint32_t(format)};
+}
+
+const Dds Opaque24 = {1, 1, 0x40, 0, 24, {0xFF0000, 0xFF00, 0xFF}};
+
+TEST(PictureFile, DecodesEveryFormatUprightAndRefusesHalfAFile) {
+    const struct {
+        const char *extension, *pixels;
+        Format format;
+    } cases[] = {
+        {"png", "rgb24", Format::X8R8G8B8},    {"png", "rgba64be", Format::A8R8G8B8},
+        {"bmp", "bgr24", Format::X8R8G8B8},    {"bmp", "bgra", Format::X8R8G8B8},
+        {"tga", "bgr24", Format::X8R8G8B8},    {"tga", "bgra", Format::A8R8G8B8},
+        {"jpg", "yuvj444p", Format::X8R8G8B8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.pixels);
+        const std::string file = encoded(fourColours(31, 18), c.extension, {"-frames", "1", "-pix_fmt", c.pixels});
+        const auto picture = decodePicture(asBytes(file));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->format, c.format);
+        ASSERT_EQ(picture->size, (Size{31, 18}));
+        const std::pair<size_t, Argb> corners[] = {
+            {0, 0xFFFF0000}, {30, 0xFF00FF00}, {31 * 17, 0xFF0000FF}, {31 * 18 - 1, 0xFFFFFFFF}};
+        for (const auto& [index, colour] : corners)
+            EXPECT_EQ(pixel(picture->faces[0][0], index) & 0xF0F0F0F0, colour & 0xF0F0F0F0) << index;
+        EXPECT_FALSE(decodePicture(asBytes(file).first(file.size() / 2)));
+    }
+}
+
+TEST(PictureFile, DecodesTheKindsOfDds) {
+    // From red to blue, and pixels that use the four colours in turn.
+    const std::string colours = packed(uint16_t(0xF800), uint16_t(0x001F), 0b11'10'01'00);
+    const struct {
+        std::string file;
+        Format format;
+        std::vector<Argb> pixels;
+    } cases[] = {
+        {Opaque24.with("\x01\x02\x03"), Format::X8R8G8B8, {0xFF030201}},
+        {Dds{1, 1, 0x41, 0, 32, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}}.with("\x01\x02\x03\x04"),
+         Format::A8R8G8B8,
+         {0x04010203}},
+        {Dds{1, 1, 0x40, 0, 16, {0xF800, 0x7E0, 0x1F}}.with("\x10\xF8"), Format::R5G6B5, {0xFFFF0084}},
+        {Dds{1, 1, 0x41, 0, 16, {0xF00, 0xF0, 0xF, 0xF000}}.with("\x21\x43"), Format::A8R8G8B8, {0x44332211}},
+        {Dds{1, 1, 0x20000, 0, 8, {0xFF}}.with("\x70"), Format::X8R8G8B8, {0xFF707070}},
+        {Dds{1, 1, 0x80000, 0, 16, {0xFF, 0xFF00}}.with("\x7F\x81"), Format::V8U8, {0xFFFF817F}},
+        {dxt(Format::Dxt1).with(colours), Format::Dxt1, {0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA}},
+        {dxt(Format::Dxt1).with(packed(uint16_t(0x001F), uint16_t(0xF800), 0b11'10'01'00)),
+         Format::Dxt1,
+         {0xFF0000FF, 0xFFFF0000, 0xFF800080, 0}},
+        {dxt(Format::Dxt3).with(packed(0x0F81, 0) + colours),
+         Format::Dxt3,
+         {0x11FF0000, 0x880000FF, 0xFFAA0055, 0x005500AA}},
+        {dxt(Format::Dxt5).with(packed(0b111'010'001'000 << 16 | 0x0070, 0) + colours),
+         Format::Dxt5,
+         {0x70FF0000, 0x000000FF, 0x60AA0055, 0x105500AA}},
+        {dxt(Format::Dxt4).with(packed(0b111'110'010'001 << 16 | 0x5000, 0) + colours),
+         Format::Dxt4,
+         {0x50FF0000, 0x100000FF, 0x00AA0055, 0xFF5500AA}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto picture = decodePicture(asBytes(c.file));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->format, c.format);
+        EXPECT_EQ(asText(picture->faces[0][0]), asText(bytesOf(c.pixels)));
+    }
+}
+
+TEST(PictureFile, ACubeHoldsEachFaceWithItsMipmaps) {
+    std::string faces;
+    for (char face = 0; face < 6; ++face) faces += std::string(4, face) + char(100 + face);
+    const auto cube = decodePicture(asBytes(Dds{2, 2, 0x20000, 0, 8, {0xFF}, 2, 0xFE00}.with(faces)));
+    ASSERT_TRUE(cube && cube->isCube());
+    EXPECT_EQ(pixel(cube->faces[5].at(0), 3), 0xFF050505);
+    EXPECT_EQ(pixel(cube->faces[5].at(1), 0), 0xFF696969);
+}
+
+TEST(PictureFile, RefusesAbsurdAndIncompleteFiles) {
+    const auto runLengthTga = [](uint16_t width, uint16_t height) {
+        return packed(0x0A0000, 0, 0, width, height, uint16_t(24)) + "\xFF\x01\x02\x03";
+    };
+    ASSERT_TRUE(decodePicture(asBytes(runLengthTga(16, 8))));
+    const std::string files[] = {
+        "",
+        "not a picture",
+        runLengthTga(65'535, 65'535),
+        runLengthTga(16, 9),
+        dxt(Format::Dxt1, 1 << 30, 1 << 30).with("12345678"),
+        dxt(Format::Dxt1, 0, 4).with("12345678"),
+        dxt(Format::Dxt5, 4, 4).with("12345678"),
+        dxt(Format(0x30315844)).with(std::string(64, 'x')),
+        Dds{1, 1, 0x40, 0, 0, {0xFF}}.with("1234"),
+        Dds{1, 1, 0x40, 0, 8, {0xFF}, 0, 0x600}.with("123456"),
+    };
+    for (const std::string& file : files) EXPECT_FALSE(decodePicture(asBytes(file))) << &file - files;
+}
+
+} // namespace
+} // namespace vek::test

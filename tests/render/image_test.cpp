@@ -1,0 +1,90 @@
+#include "render/image_registry.h"
+
+#include "render/texture_image.h"
+#include "support/media_files.h"
+#include "support/process.h"
+
+#include <zlib.h>
+
+namespace vek::test {
+namespace {
+
+using namespace std::string_literals;
+
+std::string bigEndian(uint32_t value) {
+    return packed(__builtin_bswap32(value));
+}
+
+std::string pngChunk(const std::string& typeAndData) {
+    return bigEndian(typeAndData.size() - 4) + typeAndData +
+           bigEndian(crc32(0, asBytes(typeAndData).data(), typeAndData.size()));
+}
+
+/// `rows` has a filter byte in front of each.
+std::string png(Size size, char depth, char colourType, const std::string& rows, const std::string& chunks = "",
+                char interlace = 0) {
+    Bytes deflated(rows.size() + 64);
+    uLongf length = deflated.size();
+    compress(deflated.data(), &length, asBytes(rows).data(), rows.size());
+    return "\x89PNG\r\n\x1A\n" +
+           pngChunk("IHDR" + bigEndian(size.width) + bigEndian(size.height) + depth + colourType + "\0\0"s +
+                    interlace) +
+           chunks + pngChunk("IDAT" + std::string(asText(deflated).substr(0, length))) + pngChunk("IEND");
+}
+
+const std::string OnePixel = png({1, 1}, 8, 0, "\0x"s);
+
+TEST(Image, ExpandsEveryKindOfPngToBytes) {
+    const struct {
+        std::string file;
+        int channels;
+        std::string pixels;
+    } cases[] = {
+        {png({2, 1}, 1, 0, "\0\x40"s), 1, "\0\xFF"s},
+        {png({2, 1}, 8, 0, "\0ab"s, pngChunk("tRNS\0a"s)), 2, "a\0b\xFF"s},
+        {png({1, 1}, 16, 2, "\0r.g.b."s), 3, "rgb"},
+        {png({2, 1}, 4, 3, "\0\x01"s, pngChunk("PLTErgbRGB") + pngChunk("tRNS\0"s)), 4, "\0\0\0\0RGB\xFF"s},
+        {png({2, 2}, 8, 0, "\0a\0b\0cd"s, "", 1), 1, "abcd"},
+        {png({1'000'000, 1'000'000}, 8, 6, "\0"s), 0, ""},
+        {png({2, 2}, 8, 0, "\0ab"s), 0, ""},
+        {OnePixel.substr(0, 45), 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Image image;
+        EXPECT_EQ(image.decodePng("name", asBytes(c.file)), c.channels > 0);
+        EXPECT_EQ(image.channels(), c.channels);
+        EXPECT_EQ(asText(image.pixels()), c.pixels);
+    }
+}
+
+TEST(ImageRegistry, FindsTheNameOrElseTheLongestEnding) {
+    for (const char* name : {"icons/ok.png", "big/ok.png", "my/cancel.png", "cancel.png"})
+        ImageRegistry::add(name, asBytes(OnePixel));
+    const std::pair<const char*, const char*> cases[] = {
+        {"OK.PNG", "icons/ok.png"}, {"x/big/ok.png", "big/ok.png"}, {"Cancel.png", "cancel.png"}, {"g", ""}, {"", ""}};
+    for (const auto& [wanted, found] : cases) {
+        const Image* image = ImageRegistry::find(wanted);
+        EXPECT_EQ(image ? image->name() : "", found) << wanted;
+    }
+}
+
+TEST(ImageRegistry, AFileThatFailedIsNotReportedAsLoadedLater) {
+    const TemporaryFolder folder;
+    EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
+    EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
+    folder.write("late.png", OnePixel);
+    EXPECT_TRUE(ImageRegistry::loadFile(folder.path("late.png")));
+    EXPECT_EQ(ImageRegistry::find("late.png")->width(), 1);
+}
+
+TEST(TextureImage, WritesAnRgbPngUnlessItsFormatHasNoPixels) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(TextureImage({2, 1}, gpu::Format::X8R8G8B8).writePng(folder.path("a.png")));
+    EXPECT_EQ(contentsOf(folder.path("a.png")).substr(16, 10), bigEndian(2) + bigEndian(1) + "\x08\x02");
+    EXPECT_FALSE(TextureImage({2, 1}, gpu::Format::X8R8G8B8).writePng(folder.path("no/folder.png")));
+    EXPECT_FALSE(TextureImage({2, 1}, gpu::Format::R5G6B5).writePng(folder.path("b.png")));
+}
+
+} // namespace
+} // namespace vek::test

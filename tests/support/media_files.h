@@ -1,0 +1,35 @@
+// Small picture, sound and film files, made on the spot.
+#pragma once
+
+#include "base/bytes.h"
+
+#include <string>
+
+namespace vek::test {
+
+/// The values one after the other, as they lie in memory.
+std::string packed(const auto&... values) {
+    return (std::string(asText(bytesOf(std::span(&values, 1)))) + ...);
+}
+
+struct WavFormat {
+    uint16_t channels = 1;
+    uint32_t rate = 44'100;
+    uint16_t bits = 16;
+    uint16_t tag = 1;
+
+    /// The contents of a "fmt " chunk.
+    std::string record() const;
+};
+
+std::string riffChunk(std::string_view id, std::string_view contents);
+std::string riffWave(std::string_view chunks);
+std::string wavFile(const std::vector<int16_t>& samples, WavFormat format = {});
+
+/// What the ffmpeg program writes for a filter graph. The extension chooses the container.
+std::string encoded(const std::string& graph, const std::string& extension, std::vector<std::string> options = {});
+
+/// A filter graph for a picture whose quarters are red, green (top), blue and white (bottom).
+std::string fourColours(int width, int height);
+
+} // namespace vek::test
