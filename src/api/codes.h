@@ -54,6 +54,194 @@ enum class New2DCode { Font = 4688, ScreenCopy = 4689, Capture = 4690 };
 
 // ---- The state and the 3D world
 
+/// What `state` takes besides the kinds.
+enum class StateCode { AllContainers = 0, MeshOfNode = 514, MaterialOfNode = 518, Restore = 4616, Save = 4617 };
+/// For `state`: the texture in each slot of the current material.
+inline constexpr int StateTextureCodes[] = {524, 5655, 538, 543, 266, 267, 268, 269};
+
+enum class StateGetCode { Table = 283, Id = 5635 };
+
+enum class ClearCode { RenderTarget = 4865 };
+
+enum class WalkCode {
+    MeshNodes = 257,
+    Lights = 258,
+    Materials = 261,
+    Scenes = 262,
+    StaticNodes = 272,
+    DynamicNodes = 274,
+    Paths = 279,
+    Meshes = 514,
+    TouchingNodes = 5637,
+    ParticleSystems = 5888,
+    Emitters = 5889,
+    Documents = 5891,
+    TextureSets = 5897,
+    WaveBanks = 7682,
+    Nodes = 0x100000,
+    Instances = 0x100101,
+    LightNodes = 0x100102,
+};
+
+enum class ShapeCode { Torus = 768, Octahedron = 769, Tetrahedron = 770, Sphere = 2049 };
+
+/// The x, y and z channels of a path.
+inline constexpr int PathChannelCodes[] = {1024, 1025, 1026};
+enum class PathCode { Duration = 281 };
+
+enum class AddCode { TargetChain = 1032 };
+
+/// The first argument of the 3D `get`.
+enum class GetCode {
+    Snapshot = 21,
+    Light = 258,
+    Camera = 260,
+    Material = 261,
+    Path = 279,
+    ShadowSupport = 311,
+    MeshTable = 540,
+    LightTable = 541,
+    SceneTable = 545,
+    MeshNodeSphere = 2306,
+    LightSphere = 2307,
+    Name = 5200,
+    Effect = 136273,
+    Node = 0x100000,
+    MeshNode = 0x100101,
+    LightNode = 0x100102,
+    NodeTable = 0x10011B,
+    MeshNodeTable = 0x10021C,
+    LightNodeTable = 0x10021D,
+    SoundNode = 0x100800,
+    NodeSphere = 0x100801,
+};
+
+/// The first argument of the 3D `set`.
+enum class SetCode {
+    Snapshot = 21,
+    Mesh = 257,
+    Lighting = 258,
+    Camera = 260,
+    Material = 261,
+    Scene = 262,
+    Texture = 263,
+    ClearColour = 276,
+    ClearOnBegin = 310,
+    Shadow = 311,
+    Off = 2052,
+    DepthTest = 4865,
+    DepthWrite = 4866,
+    DepthBias = 4867,
+    MeshData = 4873,
+    Parent = 5394,
+    ParticleSystem = 5888,
+    Emitter = 5889,
+    Effect = 136273,
+    Node = 0x100000,
+    MeshNode = 0x100101,
+    LightNode = 0x100102,
+    SoundNode = 0x100800,
+};
+
+/// The value of a device state.
+enum class DeviceCode { Lighting = 258, WhereLit = 258, WhereShadowed = 311, On = 2051, Off = 2052, Everywhere = 4610 };
+
+enum class TargetCode { ClearDepth = 4866 };
+
+/// For nodes of all kinds.
+enum class NodeCode {
+    Mesh = 257,
+    Material = 261,
+    Static = 272,
+    Dynamic = 274,
+    VertexColours = 276,
+    Text = 314,
+    Owner = 1042,
+    Visible = 2051,
+    Hidden = 2052,
+};
+
+enum class LightCode { Ambient = 275, Diffuse = 276, Specular = 277, Type = 4616, Range = 4864, Setting = 5397 };
+
+enum class CameraCode { Ortho = 0, Perspective = 262, Project = 279, Occlusion = 320, Fog = 5636, Pick = 0x100101 };
+
+enum class SceneCode { Ambient = 275, Background = 276, Sky = 312, Link = 1044, Sorting = 4609, Trees = 5637 };
+
+enum class MaterialCode {
+    Anisotropy = 3,
+    Ambient = 275,
+    Diffuse = 276,
+    Specular = 277,
+    LineMode = 513,
+    Link = 1045,
+    ColourOperation4 = 1540, ///< a second code for it
+    SourceBlend = 1570,
+    DestinationBlend = 1571,
+    Alpha = 1572,
+    BlendingOn = 4609,
+    BlendingOff = 4610,
+    TrailFade = 4864,
+    DepthTest = 4865,
+    DepthWrite = 4866,
+    DepthBias = 4867,
+    Power = 5397,
+    MinFilter = 5856,
+    MagFilter = 5857,
+    CoordinateSet = 5858,
+    Effect = 136273,
+    BoundValue = 136274,
+};
+/// In the order of a material's slots, and of its operations.
+inline constexpr int MaterialTextureCodes[] = {263, 521, 540, 545, 264, 265, 266, 267};
+inline constexpr int MaterialOperationCodes[] = {1536, 1653, 1537, 1538, 1539, 1541, 1542, 1543, 1544};
+
+/// For `render` and `rendert`.
+enum class RenderCode {
+    OneMaterial = 261,
+    Scene = 262,
+    Shadows = 311,
+    TargetChains = 1032,
+    LinkedMaterials = 1045,
+    Environment = 2049,
+    MeshNode = 0x100101,
+};
+
+enum class AnimCode { SetTime = 281, Time = 288, Blend = 136272 };
+
+enum class LockCode {
+    Dialogs = 17,
+    Frames = 18,
+    Material = 261,
+    MeshWorld = 5633,
+    LightWorld = 5634,
+    Node = 0x100000,
+    MeshNode = 0x100101,
+    LightNode = 0x100102,
+    Camera = 0x100104,
+    SoundNode = 0x100800,
+    NodeWorld = 0x101500,
+    MeshNodeWorld = 0x101601,
+    LightNodeWorld = 0x101602,
+    CameraWorld = 0x101604,
+    SoundNodeWorld = 0x101D00,
+};
+/// For `lock`: the texture transform of each slot of the current material.
+inline constexpr int LockTextureCodes[] = {263, 264, 265, 266, 267, 268, 269, 270};
+
+enum class RotateCode { AboutOrigin = 0, InPlace = 1, KeepPosition = 4617 };
+
+enum class Get3Code {
+    LinearPath = 0,
+    CosinePath = 1,
+    SplinePath = 2,
+    Position = 279,
+    Point = 4617,
+    Length = 4864,
+    TurnedPosition = 5655,
+};
+/// The x, y and z axes of a transform. The first two are not in the order of a path's channels.
+inline constexpr int AxisCodes[] = {1025, 1024, 1026};
+
 // ---- Particles
 
 enum class OperatorCode {

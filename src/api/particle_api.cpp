@@ -1,6 +1,7 @@
 #include "api/particle_api.h"
 
 #include "api/codes.h"
+#include "api/helpers.h"
 #include "render/material.h"
 #include "world/document.h"
 #include "world/particle_emitter.h"
@@ -12,10 +13,6 @@ namespace vek::api {
 namespace {
 
 Particle particleTemplate;
-
-std::string_view nameAt(Args args, int index) {
-    return args.isText(index) ? args.text(index) : NamedObject::DefaultName;
-}
 
 /// A new emitter for the current system, in the document and the current scene.
 ParticleEmitter& addEmitter(Document3D& document, std::string_view name) {
@@ -68,7 +65,7 @@ void setTemplateField(Args args) {
 } // namespace
 
 int newParticleSystem(Args args) {
-    const std::string_view name = nameAt(args, 2);
+    const std::string_view name = nameArgument(args, 2);
     Scene* scene = CurrentState::scene();
     if (!scene) return Declined;
     if (args.count() < 3) return args.results(false);
@@ -95,14 +92,14 @@ int newEmitter(Args args) {
         emitter->emitOne();
         return 0;
     }
-    const std::string_view name = nameAt(args, 3);
+    const std::string_view name = nameArgument(args, 3);
     Document3D* document = CurrentState::document();
     if (!args.isNumber(2) || !document || !CurrentState::particleSystem()) return Declined;
     return args.results(addEmitter(*document, name).id());
 }
 
 int copyEmitter(Args args) {
-    const std::string_view name = nameAt(args, 2);
+    const std::string_view name = nameArgument(args, 2);
     const ParticleEmitter* source = CurrentState::emitter();
     Document3D* document = CurrentState::document();
     if (!source || !document) return Declined;

@@ -4,9 +4,20 @@
 #include "api/draw_api.h"
 #include "api/gui_api.h"
 #include "api/input_api.h"
+#include "api/load_api.h"
+#include "api/lock_api.h"
+#include "api/material_api.h"
+#include "api/matrix_api.h"
 #include "api/media_api.h"
+#include "api/mesh_api.h"
+#include "api/mesh_node_api.h"
 #include "api/net_api.h"
+#include "api/node_api.h"
+#include "api/render_api.h"
+#include "api/state_api.h"
 #include "api/text_api.h"
+#include "api/walk_api.h"
+#include "api/world_api.h"
 #include "app/system_api.h"
 #include "app/window_api.h"
 #include "platform/native_window.h"
@@ -57,6 +68,28 @@ void registerApplicationGetters(ScriptHost& host) {
     host.registerOverload(api::getWindowSize, "get");
 }
 
+void registerStateFunctions(ScriptHost& host) {
+    host.registerFunction(api::state, "state");
+    host.registerFunction(api::push, "push");
+    host.registerFunction(api::pop, "pop");
+    host.registerFunction(api::forevery, "forevery");
+    host.registerFunction(api::swap, "swap");
+    host.registerFunction(api::clear, "clear");
+}
+
+void registerMatrixFunctions(ScriptHost& host) {
+    host.registerFunction(api::identity, "identity");
+    host.registerFunction(api::inverse, "inverse");
+    host.registerFunction(api::translate, "translate");
+    host.registerFunction(api::transpose, "transpose");
+    host.registerFunction(api::rotate, "rotate");
+    host.registerFunction(api::lookat, "lookat");
+    host.registerFunction(api::scale, "scale");
+    host.registerFunction(api::get3, "get3");
+    host.registerFunction(api::set3, "set3");
+    host.registerFunction(api::doNothing, "matrix");
+}
+
 } // namespace
 
 void registerBootInterface(ScriptHost& host) {
@@ -82,8 +115,13 @@ void registerBootInterface(ScriptHost& host) {
 }
 
 void registerGameInterface(ScriptHost& host) {
+    host.registerOverload(api::get3d, "get");
+    host.registerOverload(api::getState, "get");
+    host.registerOverload(api::set3d, "set");
+    host.registerFunction(api::set3d, "set3d");
     registerApplicationSetters(host);
     host.registerOverload(api::freeBinding, "free");
+    host.registerOverload(api::free3d, "free");
     host.registerFunction(api::doNothing, "log");
     host.registerFunction(api::fail, "fail");
     host.registerFunction(api::msg, "msg");
@@ -92,19 +130,33 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::net, "net");
     registerDisplayFunctions(host);
     host.registerFunction(api::stream, "stream");
+    host.registerFunction(api::load, "load");
+    registerStateFunctions(host);
     host.registerFunction(api::play, "play");
     host.registerFunction(api::music, "music");
+    host.registerFunction(api::render, "render");
+    host.registerFunction(api::rendert, "rendert");
+    host.registerFunction(api::lock, "lock");
+    host.registerFunction(api::unlock, "unlock");
+    host.registerFunction(api::anim, "anim");
+    host.registerFunction(api::add, "add");
+    host.registerFunction(api::kill, "kill");
     host.registerFunction(api::fade, "fade");
     host.registerFunction(api::draw, "draw");
     host.registerFunction(api::text, "text");
     host.registerFunction(api::postpone, "pospone");
     host.registerFunction(api::tick, "tick");
     host.registerFunction(api::data, "data");
+    host.registerFunction(api::trail, "trail");
     host.registerOverload(api::new2D, "new");
+    host.registerOverload(api::new3d, "new");
     host.registerOverload(api::enable, "enable");
+    host.registerOverload(api::copy3d, "copy");
     host.registerFunction(api::doNothing, "edit");
     host.registerFunction(api::doNothing, "inspect");
     registerGameObjectClass(host);
+    registerMatrixFunctions(host);
+    host.registerOverload(api::addVisibleCallback, "addeventcb");
     host.registerFunction(api::gui, "gui");
 }
 

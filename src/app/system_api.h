@@ -5,7 +5,7 @@
 
 namespace vek::api {
 
-/// `log`, `edit` and `inspect` exist for the scripts that call them.
+/// `log`, `edit`, `inspect` and `matrix` exist for the scripts that call them.
 int doNothing(Args args);
 int fail(Args args);
 int msg(Args args);

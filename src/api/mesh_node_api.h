@@ -1,0 +1,16 @@
+// Script functions for the nodes that place meshes.
+#pragma once
+
+#include "script/args.h"
+
+namespace vek::api {
+
+int newMeshNode(Args args);
+int copyMeshNode(Args args);
+int getMeshNode(Args args);
+int setMeshNode(Args args);
+int setShadow(Args args);
+/// The overload of `addeventcb` for "onvisible".
+int addVisibleCallback(Args args);
+
+} // namespace vek::api
