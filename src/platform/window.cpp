@@ -30,10 +30,24 @@ uint32_t creationFlags(WindowStyle style) {
     return flags;
 }
 
-NativeWindow nativeIdOf(SDL_Window* window) {
+SDL_SysWMinfo systemInfo(SDL_Window* window) {
     SDL_SysWMinfo info = {};
     SDL_VERSION(&info.version);
-    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : 0;
+    SDL_GetWindowWMInfo(window, &info);
+    return info;
+}
+
+NativeWindow nativeIdOf(SDL_Window* window) {
+    const SDL_SysWMinfo system = systemInfo(window);
+    return system.subsystem == SDL_SYSWM_X11 ? system.info.x11.window : 0;
+}
+
+/// Before it destroys a window, SDL waits to hear that it has left the screen. Of one that has gone with its parent,
+/// it would never hear.
+void announceUnmapped(SDL_Window* window) {
+    const auto x11 = systemInfo(window).info.x11;
+    XEvent event = {.xunmap = {.type = UnmapNotify, .display = x11.display, .event = x11.window, .window = x11.window}};
+    XPutBackEvent(x11.display, &event);
 }
 
 /// On a bare X server nobody answers a request for full screen, and SDL would wait for the answer.
@@ -75,7 +89,7 @@ AppWindow::AppWindow(SDL_Window* window) : window_(window), nativeId_(nativeIdOf
 
 AppWindow::~AppWindow() {
     current_ = nullptr;
-    SDL_PumpEvents(); // SDL waits for a window to disappear unless it has heard that it already has
+    if (nativeId_ && !nativeSize(nativeId_)) announceUnmapped(window_);
     SDL_DestroyWindow(window_);
 }
 
@@ -172,7 +186,7 @@ bool AppWindow::isMinimised() const {
 }
 
 bool AppWindow::isDestroyed() const {
-    return nativeId_ && isMinimised() && !nativeSize(nativeId_);
+    return nativeId_ && (parent_ || isMinimised()) && !nativeSize(nativeId_);
 }
 
 } // namespace vek

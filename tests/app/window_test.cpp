@@ -140,6 +140,12 @@ TEST_F(MainWindowTest, APreviewFillsItsParentAndEndsWithIt) {
     EXPECT_TRUE(process->finish().succeeded());
 }
 
+TEST_F(MainWindowTest, AGameEndsInOrderWhenItsWindowIsDestroyed) {
+    start("openWindow()");
+    xdotool("windowclose " + window());
+    EXPECT_TRUE(process->finish().succeeded());
+}
+
 TEST_F(MainWindowTest, AScreenSaversSettingsAreOnlyABox) {
     const Outcome outcome =
         game.installRuntime().arguments({"/c"}).run("setcaption('Fish') pospone(false) print(get(308))");
