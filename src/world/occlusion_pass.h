@@ -7,7 +7,7 @@ class VisibleSet;
 /// Draws the opaque nodes into a small target of its own, and marks those of which no pixel shows.
 void renderOcclusionPass(const VisibleSet& visible);
 
-/// When the device is lost, and at shut-down. The next pass makes its target anew.
+/// When the device is lost or destroyed. The next pass makes its target anew.
 void releaseOcclusionPass();
 
 } // namespace vek

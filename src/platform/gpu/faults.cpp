@@ -15,7 +15,8 @@ Faults Faults::fromEnvironment() {
             std::from_chars(text.data() + at + label.size(), text.data() + text.size(), number);
         return number;
     };
-    return {numberAfter("lose="), numberAfter("wait="), numberAfter("refuse=")};
+    return {numberAfter("lose="), numberAfter("wait="), numberAfter("refuse="),
+            text.find("one-sided-stencil") != text.npos};
 }
 
 } // namespace vek::gpu

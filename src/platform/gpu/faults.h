@@ -9,6 +9,8 @@ struct Faults {
     int lose = 0;   ///< which `present` from now on finds the device lost, counting from 1
     int wait = 0;   ///< how often `status` then answers `Lost`, before it answers `NotReset`
     int refuse = 0; ///< how many of the next resets are refused
+    /// `one-sided-stencil`: the device denies that it can count both sides of a shadow volume at once.
+    bool oneSidedStencil = false;
 
     static Faults fromEnvironment();
 };

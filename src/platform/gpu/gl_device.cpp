@@ -56,6 +56,11 @@ GlDevice::GlDevice(std::unique_ptr<Context> context, SDL_Window* window)
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
 }
 
+void GlDevice::simulate(const Faults& faults) {
+    faults_ = faults;
+    capabilities_.twoSidedStencil = !faults.oneSidedStencil;
+}
+
 DeviceStatus GlDevice::status() {
     if (!lost_) return DeviceStatus::Ready;
     return useUp(faults_.wait) ? DeviceStatus::Lost : DeviceStatus::NotReset;

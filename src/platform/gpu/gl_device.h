@@ -16,7 +16,7 @@ public:
     const Capabilities& capabilities() const override { return capabilities_; }
     void leaveThread() override { context_->leave(); }
 
-    void simulate(const Faults& faults) override { faults_ = faults; }
+    void simulate(const Faults& faults) override;
     DeviceStatus status() override;
     bool reset(const PresentParameters& parameters) override;
     bool present(FunctionRef<void(FunctionRef<void()> wait)> blocking) override;
