@@ -4,6 +4,7 @@
 #include "script/interpreter_lock.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace vek {
@@ -18,6 +19,14 @@ constexpr int MillisecondsBetweenTicks = 2;
     requestQuit();
     if (!reported.exchange(true)) showMessageBox(BoxKind::Error, "Critical Error", "Out of Memory");
     throw std::bad_alloc();
+}
+
+/// A software rasteriser takes and frees megabytes in every frame. Left to itself, the C library returns them to the
+/// system each time, and faulting them in again costs a frame of small triangles more than a third of its time.
+void keepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte); // it no longer adapts once the other is set
 }
 
 std::string joinArguments(int count, char** arguments) {
@@ -42,6 +51,7 @@ void runApplication(const CommandLine& commandLine) {
 } // namespace vek
 
 int main(int argc, char** argv) {
+    vek::keepFreedMemory();
     std::set_new_handler(vek::outOfMemory);
     const vek::InterpreterLock::Held held;
     vek::runApplication(vek::CommandLine(vek::joinArguments(argc, argv)));

@@ -100,6 +100,8 @@ Public License, version 2 or later.
 FreeType: Portions of this software are copyright (C) 1996-2022 The FreeType Project (https://www.freetype.org). All
 rights reserved. Used under the FreeType Project License.
 
+libjpeg-turbo: This software is based in part on the work of the Independent JPEG Group.
+
 libpng: Copyright (C) 1995-2022 The PNG Reference Library Authors, under the PNG Reference Library License, version 2.
 
 fontconfig: Copyright (C) 2001, 2003 Keith Packard and others. libX11 and libXi: Copyright (C) 1985-1998 The Open Group

@@ -95,12 +95,12 @@ TEST_F(Music, LoopsUnlessToldOtherwise) {
 TEST_F(Music, EveryFormatIsHeardAtItsPitchAfterASeek) {
     for (const std::string extension : {"mp3", "ogg", "flac", "wma"}) {
         SCOPED_TRACE(extension);
-        game.write("tone",
-                   encoded("aevalsrc='0.5*sin(2*PI*441*t)*gte(t,2)|0':sample_rate=32000:duration=2.5", extension));
+        game.write("tone", encoded("aevalsrc='0.5*sin(2*PI*441*t)|0':sample_rate=32000:duration=0.5,adelay=20000:all=1",
+                                   extension));
         play(R"(
             local id = music(2053, "tone")
-            music(279, 2.1)
-            while music(4617) < 2.45 do sleep(0.002) end
+            music(279, 20.1)
+            while music(4617) < 20.45 do sleep(0.002) end
             listen())");
         std::vector<Sample> sound = recordedSound(game);
         std::erase(sound, Sample{});

@@ -33,7 +33,7 @@ std::string encoded(const std::string& graph, const std::string& extension, std:
 
 std::string fourColours(int width, int height) {
     return format("nullsrc=size=%dx%d:rate=10,format=gbrp,geq=r='255*eq(lt(X,W/2),lt(Y,H/2))':g='255*gte(X,W/2)':"
-                  "b='255*gte(Y,H/2)':interpolation=nearest",
+                  "b='255*gte(Y,H/2)':interpolation=nearest,loop=-1:1,setpts=N",
                   width, height);
 }
 

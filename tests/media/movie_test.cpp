@@ -1,0 +1,124 @@
+#include "support/drawing_game.h"
+#include "support/media_files.h"
+#include "support/recording.h"
+
+namespace vek::test {
+namespace {
+
+/// `show(name)` captures `video` and tells whether it looks different from last time; `showChange` waits until it does.
+const std::string Helpers = R"(
+    function screen() material(function() set(261, 263, 0, video) end) end
+    local last
+    function show(name)
+        capture(name, function() draw(261) end)
+        local file = io.open(name .. ".png", "rb")
+        local before = last
+        last = file:read("*a")
+        file:close()
+        return last ~= before
+    end
+    function showChange(name) repeat until show(name) end
+    function expectCorners(...)
+        for i, colour in ipairs{...} do expectPixel(i % 2 == 1 and 20 or 108, i <= 2 and 20 or 108, colour, 24) end
+    end
+    function upright() expectCorners(0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF) end
+    function upsideDown() expectCorners(0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00) end
+)";
+
+/// The four colours, turned over from that second on.
+std::string turningOver(const std::string& second, int width = 32) {
+    return fourColours(width, 32) + ",vflip=enable='gte(t," + second + ")'";
+}
+
+TEST(Movie, PlaysUprightInTimeAndKeepsItsLastPicture) {
+    DrawingGame game;
+    game.write("film.avi", encoded(turningOver("19.8", 33), "avi", {"-t", "20", "-c:v", "ffv1"}));
+    EXPECT_TRUE(game.draws(Helpers + R"(
+        video = movie(4609, "FILM.avi")
+        movie(2054) movie(4616, 19.5)
+        expect(state(263, "film.avi"), video)
+        expectNear(movie(4864), 20)
+        screen() show("first") upright()
+
+        movie(2053) showChange("later") upsideDown()
+        assert(movie(4617) >= 19.799)
+        while movie(4617) < movie(4864) do tick() end
+        show("last") upsideDown()
+        expect(movie(4617), movie(4864)))"));
+}
+
+TEST(Movie, SeeksToTheExactPictureWhileStopped) {
+    const std::pair<const char*, const char*> formats[] = {{"mp4", "libx264"}, {"wmv", "wmv2"}, {"ogv", "libtheora"}};
+    for (const auto& [extension, codec] : formats) {
+        DrawingGame game;
+        game.write("film", encoded(turningOver("10.5"), extension, {"-t", "12", "-c:v", codec}));
+        EXPECT_TRUE(game.draws(Helpers + R"(
+            video = movie(4609, "film")
+            movie(4610) screen() show("first")
+            for _, time in ipairs{10.5, 10.4, 1e30, -1} do
+                movie(4616, time) showChange("at " .. time)
+                if time >= 10.5 then upsideDown() else upright() end
+                expectNear(movie(4617), math.max(0, math.min(time, 12)))
+            end)"))
+            << extension;
+    }
+}
+
+TEST(Movie, SoundsUntilItIsFreed) {
+    Game game;
+    recordSound(game);
+    game.write("film.mkv",
+               encoded(fourColours(32, 32) + ";aevalsrc=0.25", "mkv", {"-t", "5", "-c:v", "ffv1", "-c:a", "flac"}));
+    const Outcome outcome = game.run(ListenFunction + R"(
+        openWindow() new(5897, 3, "films")
+        movie(4609, "film.mkv")
+        while movie(4617) < 0.1 do tick() end
+        free(5634, 3) tick()
+        expect(movie(4617), 0)
+        listen(20000) exit())");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(recordedLevels(game).at(0), (Sample{8192, 8192}));
+    EXPECT_TRUE(contentsOf(game.path("sound.raw")).ends_with(std::string(20'000 * sizeof(Sample), '\0')));
+}
+
+TEST(Movie, ACameraFreezesWhileItIsPaused) {
+    DrawingGame game;
+    game.environment("VEK_TEST_CAMERA", fourColours(32, 32) + ",vflip=enable='mod(n,2)',realtime");
+    EXPECT_TRUE(game.draws(Helpers + R"(
+        expect({movie(260), movie(260, 2), movie(260, 0)}, {1, 0, 0})
+        video = movie(260, 1)
+        expect(state(263, "Camera 1"), video)
+        movie(4616, 5) expect({movie(4617), movie(4864)}, {0, 0})
+
+        screen() show("first") showChange("moving")
+        movie(2054) show("frozen")
+        for i = 1, 5 do sleep(0.05) expect(show("still frozen"), false) end
+        movie(2053) showChange("moving again"))"));
+}
+
+TEST(Movie, WhatCannotBeShownGivesZero) {
+    Game game;
+    const std::string film = encoded(fourColours(32, 32), "avi", {"-t", "1"});
+    game.write("good.avi", film);
+    game.write("empty.avi", "");
+    game.write("header.avi", film.substr(0, film.find("movi")));
+    game.write("notes.txt", std::string(10'000, 'x'));
+    game.write("sound.wav", wavFile(std::vector<int16_t>(1000)));
+    game.write("dot.tga", packed(0x020000, 0, 0, 0x10001, uint16_t(24)) + "bgr");
+    EXPECT_TRUE(game.run(R"(
+        expect(movie(4609, "good.avi"), 0)
+        openWindow()
+        expect({movie(4609, "good.avi"), movie(4617), movie(4864)}, {0, 0, 0})
+        new(5897, 0, "textures")
+        for _, path in ipairs{"", "missing.avi", "empty.avi", "header.avi", "notes.txt", "sound.wav"} do
+            expect(movie(4609, path), 0)
+        end
+        expect({movie(260, movie(260) + 1), state(263, "header.avi")}, {0, false})
+        assert(load(263, "dot.tga") > 0)
+        expect(select("#", movie(4617)), 0)
+        exit())")
+                    .succeeded());
+}
+
+} // namespace
+} // namespace vek::test

@@ -1,0 +1,64 @@
+#include "base/unicode.h"
+#include "support/drawing_game.h"
+
+namespace vek::test {
+namespace {
+
+TEST(Text, IsUtf8OrElseWindows1252) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {{"aé€😀", U"aé€😀"},
+                                                                      {"caf\xE9 \x80\x9F", U"café €Ÿ"},
+                                                                      {"é\xC3", U"Ã©Ã"},
+                                                                      {"\xC1\xA1", U"Á¡"},
+                                                                      {"\xED\xA1\xA1", U"í¡¡"}};
+    std::u32string characters;
+    for (const auto& [text, expected] : cases) {
+        decodeText(text, characters);
+        EXPECT_EQ(characters, expected) << text;
+    }
+}
+
+TEST(Text, ReturnsTheWidthOfTheWholeLine) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        local function width(line) return text(0, 0, line, 1, 1, 1, 1) end
+        expect(width("no font"), 0)
+        new(4688, "Liberation Mono", -20) expect(width("no window"), 0)
+        openWindow()
+        expect({width(""), width("a"), width("é\n€"), width(12.5), width(("wide"):rep(1000))}, {0, 12, 36, 48, 48000})
+        new(4688, "liberation mono", 34) expect(width("a"), 18)
+        new(4688, "no such face", 0) assert(width("a") > 0)
+        for _, height in ipairs{1e9, -1e30, 0 / 0} do new(4688, "Arial", height) expect(width("a"), 0) end
+        new(4688, "Arial", 2048) assert(text(-2e9, 0 / 0, "far away", 1, 1, 1, 1) > 0)
+        exit())")
+                    .succeeded());
+}
+
+TEST(Text, DrawsUprightAtItsPixelAndLeavesTheStatesAlone) {
+    DrawingGame game;
+    EXPECT_TRUE(game.draws(R"(
+        new(4688, "Liberation Sans", -100) flatCamera() texture("blue.tga", 1, {0x0000FF})
+        material(function() set(261, 263, 0, state(263, "blue.tga")) end)
+        capture("letters", function()
+            render()
+            draw(4609)
+            text(10, 20, "L", 1, 1, 0, 0) text(66.9, -10, "T", 0.5, 0, 1, 0)
+            draw(100, 100, 0, 0, 120, 120, 1, 1, 5)
+            draw(4610)
+        end)
+        -- The base line is 91 pixels below the top, and capitals are 69 high.
+        expectPixel(22, 43, 0xFF0000) expectPixel(22, 40, 0) expectPixel(55, 110, 0xFF0000) expectPixel(55, 111, 0)
+        expectPixel(55, 50, 0) expectPixel(96, 50, 0x007F00) expectPixel(110, 110, 0x0000FF))"));
+}
+
+TEST(Text, LooksTheSameWhileTheAtlasGrows) {
+    DrawingGame game;
+    ASSERT_TRUE(game.draws(R"(
+        new(4688, "Liberation Serif", 60)
+        local function alphabet() for c = 33, 255 do text(c * 7 % 90, c * 13 % 80, string.char(c, c), 0.1, 1, 1, 1) end end
+        capture("growing", alphabet) capture("grown", alphabet))"));
+    EXPECT_LT(game.capture("grown").count(0), 128 * 128 / 2);
+    EXPECT_TRUE(contentsOf(game.path("growing.png")) == contentsOf(game.path("grown.png")));
+}
+
+} // namespace
+} // namespace vek::test
