@@ -30,6 +30,8 @@ public:
     /// Leaves the game running.
     Process& start(std::string_view script);
     Outcome run(std::string_view script) { return start(script).finish(); }
+    /// Runs a script that checks itself, and expects it to succeed.
+    void check(std::string_view script) { EXPECT_TRUE(run(script).succeeded()); }
     /// Runs whatever "startup.dat" the folder holds, if any.
     Process& startAsIs();
 

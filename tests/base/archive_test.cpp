@@ -1,0 +1,100 @@
+#include "base/archive_format.h"
+#include "support/game.h"
+
+#include <zlib.h>
+
+namespace vek::test {
+namespace {
+
+std::string sized(const std::string& data, uint32_t size) {
+    return std::string(reinterpret_cast<const char*>(&size), sizeof size) + data;
+}
+
+std::string sized(const std::string& data) {
+    return sized(data, uint32_t(data.size()));
+}
+
+/// A block made without our own packer.
+std::string block(const std::string& data) {
+    std::string stored(compressBound(data.size()), '\0');
+    uLongf size = stored.size();
+    compress(reinterpret_cast<Bytef*>(stored.data()), &size, asBytes(data).data(), data.size());
+    stored.resize(size);
+    for (char& byte : stored) byte ^= char(0xA7);
+    return sized(stored);
+}
+
+std::string padded(std::string script, size_t size) {
+    script.resize(size, ' ');
+    return script;
+}
+
+Outcome runArchive(const std::string& archive) {
+    Game game;
+    game.write("startup.dat", archive);
+    return game.startAsIs().finish();
+}
+
+TEST(Archive, EntriesCrossBlocksAndMayEndOnOne) {
+    // The second size field straddles a boundary, the second entry spans three blocks and ends with the last.
+    const std::string stream = sized(padded("run('a') run('past the end') print(x) exit()", ArchiveBlockSize - 6)) +
+                               sized(padded("x = 'whole'", 3 * ArchiveBlockSize - 2));
+    std::string archive;
+    for (size_t start = 0; start < stream.size(); start += ArchiveBlockSize)
+        archive += block(stream.substr(start, ArchiveBlockSize));
+    const Outcome outcome = runArchive(archive);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(outcome.out, "whole\n");
+}
+
+TEST(Archive, DamageIsFatal) {
+    const std::string firstBlock = block(sized(padded("run('next')", ArchiveBlockSize - 6)) + "ab");
+    const struct {
+        std::string archive, message;
+    } cases[] = {
+        {sized("garbage"), "decompression error"},
+        {sized("", 40'001), "decompression error"},
+        {"\1", "decompression error"},
+        {block(sized("exit()", 0x7FFFFFFF)), "decompression error"},
+        {block(sized("exit()")) + block("a block after a short one"), "decompression error"},
+        {firstBlock + sized("garbage"), "decompression Error"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(runArchive(c.archive).failedWith(c.message));
+}
+
+TEST(Archive, StreamOpensAnotherOnceTheFirstIsLoaded) {
+    Game game;
+    game.write("Levels/Two.dat", block(sized("x = 'second'")));
+    EXPECT_TRUE(game.entry(padded("x = 'first'", 2 * ArchiveBlockSize))
+                    .entry("x = 'rest'")
+                    .run(R"(stream("levels\\two.DAT") run("") expect(x, "first")
+                            stream("STARTUP.DAT") stream("missing") run("") expect(x, "rest")
+                            stream("levels\\two.DAT") run("") expect(x, "second") exit())")
+                    .succeeded());
+}
+
+TEST(Archive, RunReportsAChunkThatFailsAndThenRunsNoMore) {
+    const Outcome broken = Game().entry("x = ").entry("print('no')").run("run('one') run('two')");
+    EXPECT_TRUE(broken.failedWith("application parse error (one); please reinstall"));
+    EXPECT_EQ(broken.out, "");
+    const Outcome raised = Game().entry("error('boom')").run("run('one')");
+    EXPECT_TRUE(raised.failedWith("application run error (one); please reinstall"));
+    EXPECT_TRUE(raised.failedWith(":1: boom"));
+}
+
+TEST(Packer, PacksInOrderAndLeavesTheOldArchiveOnAnError) {
+    Game game;
+    game.write("main.lua", "run('') run('') exit()");
+    game.write("empty.lua", "");
+    game.write("last.lua", "print('last')");
+    const auto pack = [&](const char* last) {
+        return Process({builtProgram("vekpack"), "startup.dat", "main.lua", "empty.lua", last}, {}, game.path())
+            .finish();
+    };
+    EXPECT_TRUE(pack("last.lua").succeeded());
+    EXPECT_TRUE(pack("missing.lua").failedWith("missing.lua"));
+    EXPECT_EQ(game.startAsIs().finish().out, "last\n");
+}
+
+} // namespace
+} // namespace vek::test
