@@ -45,8 +45,11 @@ int setDeviceState(Args args) {
             device.setClearColour(packArgb(0, args.integer(2), args.integer(3), args.integer(4)));
         });
     case SetCode::ClearOnBegin:
-        if (RenderTarget* target = RenderTarget::current()) target->setClearOnBegin(args.flag(2));
-        return 0;
+        if (RenderTarget* target = RenderTarget::current()) {
+            target->setClearOnBegin(args.flag(2));
+            return 0;
+        }
+        return Declined;
     case SetCode::Lighting:
         return value == DeviceCode::On || value == DeviceCode::Off ? setLighting(value == DeviceCode::On) : 0;
     case SetCode::Off: return value == DeviceCode::Lighting ? setLighting(false) : Declined;

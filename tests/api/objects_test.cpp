@@ -55,7 +55,7 @@ TEST(Objects, BadCallsAreFatal) {
     for (const auto& [script, message] : cases) EXPECT_TRUE(Game().run(script).failedWith(message));
 }
 
-TEST(Objects, AreNamedCopiedAndMeasured){
+TEST(Objects, AreNamedCopiedAndMeasured) {
     EXPECT_TRUE(runsOnStage(R"(
         new(0x100101) new(258, 7) set(0x100102, 4864, 25) new(260, "eye") new(279, "walk")
         expect({get(5200, 0x100101), get(5200, 0x100105), get(5200, 0x100102)}, {"ball", "red", "7"})

@@ -59,9 +59,12 @@ TEST(Mesh, ReadsItsRecordAndGroupsFacesByAttribute) {
 }
 
 TEST(Mesh, DamagedRecordLeavesItEmptyAndNamesIt) {
-    const Record damaged[] = {{.vertexCount = -1},    {.vertexCount = 1'000'000},
-                              {.faceCount = -1},      {.faceCount = 1'000'000},
-                              {.uvSets = -1},         {.indices = {0, 1, 2, 1, 4, 2, 0, 3, 1}},
+    const Record damaged[] = {{.vertexCount = -1},
+                              {.vertexCount = 1'000'000},
+                              {.faceCount = -1},
+                              {.faceCount = 1'000'000},
+                              {.uvSets = -1},
+                              {.indices = {0, 1, 2, 1, 4, 2, 0, 3, 1}},
                               {.positions = {}, .vertexCount = 0}};
     for (const Record& record : damaged) {
         Mesh mesh;
