@@ -53,7 +53,7 @@ local spared = {exit = true, fail = true, sleep = true, chdir = true, pause = tr
     setfullscreen = true, setresolution = true, setwindow = true, setmonitor = true, net = true, lock = true}
 local functions = {}
 for name, f in pairs(_G) do
-    if type(f) == "function" and name:match("^%l+%d?%l*$") and not spared[name] and not _G.string[name]
+    if type(f) == "function" and debug.getinfo(f, "S").what == "C" and not spared[name] and not _G.string[name]
         and not ({print = 1, error = 1, assert = 1, dofile = 1, loadfile = 1, loadstring = 1, pcall = 1,
             xpcall = 1, require = 1, module = 1, setfenv = 1, getfenv = 1, setmetatable = 1, getmetatable = 1,
             rawset = 1, rawget = 1, rawequal = 1, select = 1, type = 1, tostring = 1, tonumber = 1, next = 1,
