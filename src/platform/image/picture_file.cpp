@@ -6,16 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_BMP
-#define STBI_ONLY_PNG
-#define STBI_ONLY_TGA
-#define STBI_NO_LINEAR
-#define STBI_NO_STDIO
-#define STBI_ASSERT(condition)
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
+#include "platform/image/stb_image.h"
 
 namespace vek {
 
