@@ -5,6 +5,8 @@
 namespace vek::test {
 namespace {
 
+using Levels = std::vector<Sample>;
+
 /// `look(name)` captures `video` and tells whether it looks different from last time; `lookForChange` waits until it
 /// does, for a few hundred frames at most.
 const std::string Helpers = R"(
@@ -66,6 +68,23 @@ TEST(Movie, SeeksToTheExactPictureWhileStopped) {
             end)"))
             << extension;
     }
+}
+
+TEST(Movie, JumpsWithItsSoundWhileItPlays) {
+    Game game;
+    recordSound(game);
+    game.write("film.mkv", encoded(fourColours(32, 32) + ";aevalsrc=0.25*(1+gte(t\\,2))", "mkv",
+                                   {"-t", "5", "-c:v", "ffv1", "-c:a", "flac"}));
+    const Outcome outcome = game.run(ListenFunction + R"(
+        openWindow() new(5897, 0, "films")
+        movie(4609, "film.mkv")
+        listen() movie(4616, 3) listen()
+        assert(movie(4617) >= 3)
+        exit())");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    Levels levels = recordedLevels(game);
+    std::erase(levels, Sample{});
+    EXPECT_EQ(levels, (Levels{{8192, 8192}, {16'384, 16'384}}));
 }
 
 TEST(Movie, SoundsUntilItIsFreed) {
