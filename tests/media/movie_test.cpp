@@ -54,7 +54,8 @@ TEST(Movie, PlaysUprightInTimeAndKeepsItsLastPicture) {
 }
 
 TEST(Movie, SeeksToTheExactPictureWhileStopped) {
-    const std::pair<const char*, const char*> formats[] = {{"mp4", "libx264"}, {"wmv", "wmv2"}, {"ogv", "libtheora"}};
+    const std::pair<const char*, const char*> formats[] = {
+        {"mp4", "libx264"}, {"wmv", "wmv2"}, {"ogv", "libtheora"}, {"ts", "mpeg2video"}};
     for (const auto& [extension, codec] : formats) {
         DrawingGame game;
         game.write("film", encoded(turningOver("10.5"), extension, {"-t", "12", "-c:v", codec}));
