@@ -47,7 +47,7 @@ TEST(Movie, PlaysUprightInTimeAndKeepsItsLastPicture) {
         screen() look("first") upright()
 
         movie(2053) lookForChange("later") upsideDown()
-        assert(movie(4617) >= 19.799)
+        expect(movie(4617) >= 19.799, true)
         while movie(4617) < movie(4864) do tick() end
         look("last") upsideDown()
         expect(movie(4617), movie(4864)))"));
@@ -80,7 +80,7 @@ TEST(Movie, JumpsWithItsSoundWhileItPlays) {
         openWindow() new(5897, 0, "films")
         movie(4609, "film.mkv")
         listen() movie(4616, 3) listen()
-        assert(movie(4617) >= 3)
+        expect(movie(4617) >= 3, true)
         exit())");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     Levels levels = recordedLevels(game);
@@ -138,7 +138,7 @@ TEST(Movie, WhatCannotBeShownGivesZero) {
             expect(movie(4609, path), 0)
         end
         expect({movie(260, movie(260) + 1), state(263, "header.avi")}, {0, false})
-        assert(load(263, "dot.tga") > 0)
+        expect(load(263, "dot.tga") > 0, true)
         expect(select("#", movie(4617)), 0)
         exit())")
                     .succeeded());
