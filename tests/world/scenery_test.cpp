@@ -1,0 +1,47 @@
+#include "support/drawing_game.h"
+
+namespace vek::test {
+namespace {
+
+/// A grey wall at z = 4 behind a white ball at the origin, lit only by the scene's ambient colour, seen from z = -10
+/// through a right angle, so that a unit on the wall is 64 / 14 pixels. A light at (-4, 0, -4) throws the ball's
+/// shadow to the right on the wall, around the pixel (84, 64). `flat` renders nothing, so that `fade` takes pixels.
+const std::string Stage = R"(
+    function paint(r, g, b) return material(function() set(261, 275, b, g, r) set(261, 276, 0, 0, 0) end) end
+    new(262, "nothing") flatCamera() flat = state(260, "flat")
+    stage = new(262, "stage") set(262, 275, 1, 1, 1)
+    eye = new(260, "eye") set(260, 262, math.pi / 2, 1, 1, 100) lookFrom(0, 0, -10)
+    new(257, "round", 2049, 24, 24)
+    paint(0.5, 0.5, 0.5) wall = new(0x100101)
+    lock(0x100101) scale(12, 12, 0.05) translate(true, 0, 0, 4) unlock()
+    paint(1, 1, 1) ball = new(0x100101)
+    new(0x100102) set(0x100102, 276, 0, 0, 0) set(0x100102, 4864, 50) moveTo(0x100102, -4, 0, -4)
+    function inTheFlat(draw) push() state(262, "nothing") state(260, flat) render() draw() pop() end
+)";
+
+TEST(Shadows, DarkenTheWallBehindTheBall) {
+    for (const char* faults : {"", "one-sided-stencil"}) {
+        DrawingGame game;
+        game.environment("VEK_DEVICE_FAULTS", faults);
+        EXPECT_TRUE(game.draws(Stage + R"(
+        expect(get(311), true)
+        state(0x100101, ball) set(311, true)
+        local function shadowed(mode)
+            return function()
+                render() render(311)
+                inTheFlat(function() set(4865, mode) fade(0, 0, 128, 128, 5, -0.5, 0, 0, 0) set(4865, 4610) end)
+            end
+        end
+        acrossReset(function(when)
+            capture("shadow" .. when, shadowed(311))
+            expectPixel(64, 64, 0xFFFFFF) expectPixel(84, 64, 0x404040) expectPixel(84, 56, 0x404040)
+            expectPixel(40, 64, 0x808080) expectPixel(100, 64, 0x808080) expectPixel(84, 48, 0x808080)
+        end)
+        capture("lit", shadowed(258))
+        expectPixel(64, 64, 0x808080) expectPixel(84, 64, 0x808080) expectPixel(40, 64, 0x404040)
+    )")) << faults;
+    }
+}
+
+} // namespace
+} // namespace vek::test
