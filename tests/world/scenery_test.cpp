@@ -45,3 +45,54 @@ TEST(Shadows, DarkenTheWallBehindTheBall) {
 
 } // namespace
 } // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+TEST(Trails, RunAcrossChunksAndStartAgainAfterAReset) {
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        -- From z = -10 through a right angle a unit is 6.4 pixels. 130 cross-sections fill two chunks of 64 and
+        -- begin a third.
+        new(262, "scene") new(260, "eye") set(260, 262, math.pi / 2, 1, 1, 100) lookFrom(0, 0, -10) material()
+        local function ribbon() for i = 0, 129 do trail(i / 6.4 - 10, -1, 0, i / 6.4 - 10, 1, 0, 1, 0.5, 0, 1) end trail() end
+        ribbon()
+        capture("trail", render)
+        for _, x in ipairs{1, 63, 64, 65, 100, 127} do expectPixel(x, 64, 0xFF7F00) end
+        expectPixel(64, 50, 0) expectPixel(64, 78, 0)
+        setwindow(0, 0, 160, 120) setwindow(0, 0, 128, 128)
+        capture("trail after reset", render)
+        expectPixel(64, 64, 0)
+        ribbon()
+        capture("trail drawn again", render)
+        expectPixel(64, 64, 0xFF7F00) expectPixel(120, 64, 0xFF7F00)
+    )"));
+}
+
+TEST(EnvironmentMaps, SeeWhatLiesOnEverySide) {
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        function paint(r, g, b) return material(function() set(261, 275, b, g, r) set(261, 276, 0, 0, 0) end) end
+        new(262, "nothing") flatCamera() flat = state(260, "flat")
+        new(262, "world") set(262, 275, 1, 1, 1)
+        new(260, "eye") set(260, 262, 1, 1, 1, 100) lock(0x100104) identity() unlock()
+        new(257, "round", 2049, 16, 16)
+        for _, side in ipairs{{5, 0, 0, 1, 0, 0}, {-5, 0, 0, 0, 1, 0}, {0, 5, 0, 0, 0, 1},
+                              {0, -5, 0, 1, 1, 0}, {0, 0, 5, 1, 0, 1}, {0, 0, -5, 0, 1, 1}} do
+            paint(side[4], side[5], side[6]) new(0x100101)
+            lock(0x100101) scale(2, 2, 2) translate(true, side[1], side[2], side[3]) unlock()
+        end
+        local map = new(2312, "around", 64, 64)
+        local shows = material(function() set(261, 263) end)
+        local function show() push() state(262, "nothing") state(260, flat) state(261, shows) render() draw(261) pop() end
+        acrossReset(function(when)
+            for face = 1, 6 do frame(function() state(263, map) rendert(2049) end) end
+            -- A sphere map: behind the camera in the middle, ahead all round the rim, +x to the right, +y up.
+            capture("around" .. when, show)
+            expectPixel(64, 64, 0x00FFFF) expectPixel(2, 2, 0xFF00FF) expectPixel(125, 125, 0xFF00FF)
+            expectPixel(105, 64, 0xFF0000) expectPixel(18, 64, 0x00FF00) expectPixel(64, 18, 0x0000FF)
+            expectPixel(64, 107, 0xFFFF00) expectPixel(40, 40, 0)
+        end)
+    )"));
+}
+
+} // namespace
+} // namespace vek::test
