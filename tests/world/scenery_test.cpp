@@ -1,4 +1,5 @@
 #include "support/drawing_game.h"
+#include "world/records.h"
 
 namespace vek::test {
 namespace {
@@ -91,6 +92,49 @@ TEST(EnvironmentMaps, SeeWhatLiesOnEverySide) {
             expectPixel(105, 64, 0xFF0000) expectPixel(18, 64, 0x00FF00) expectPixel(64, 18, 0x0000FF)
             expectPixel(64, 107, 0xFFFF00) expectPixel(40, 40, 0)
         end)
+    )"));
+}
+
+} // namespace
+} // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+TEST(ShaderSets, AddBothTargetsOverTheFrame) {
+    DrawingGame game;
+    const std::string none = text("");
+    // Shader sets are read only with a document.
+    game.write("level.qzproject", "EFFECTS\n{\nsplit.fx\n}\nDATA3D\n{\nbare.qz3D\n}\nLIGHTSOLVERS\n{\nsplit.qzls\n}\n");
+    game.write("bare.qz3D", DocumentRecord{}.bytes());
+    game.write("split.qzls",
+               chunk(text("qzls"), fields(std::vector(8, none)), text("split.fx"), fields(std::vector(17, none))));
+    game.write("split.fx", R"(
+        float4x4 wvp : WORLDVIEWPROJECTION;
+        struct Targets { float4 diffuse : COLOR0; float4 specular : COLOR1; };
+        float4 vs(float4 position : POSITION) : POSITION { return mul(wvp, position); }
+        Targets ps() { Targets t; t.diffuse = float4(0, 0.25, 0, 1); t.specular = float4(0, 0, 0.5, 1); return t; }
+        technique T { pass P { VertexShader = compile vs_2_0 vs(); PixelShader = compile ps_2_0 ps(); } })");
+    ASSERT_TRUE(
+        Process({builtProgram("vekpack"), "level.dat", "level.qzproject"}, {}, game.path()).finish().succeeded());
+    EXPECT_TRUE(game.draws(R"(
+        stream("level.dat") expect(load("level"), true)
+        new(262, "stage") set(262, 275, 1, 1, 1)
+        new(260, "eye") set(260, 262, 1, 1, 0.5, 100) lookFrom(0, 0, -4)
+        new(257, "ball", 2049, 16, 16)
+        material(function() set(261, 275, 0, 0, 1) set(261, 276, 0, 0, 0) end) new(0x100101)
+        expect(state(258, "split.qzls") ~= false, true)
+        acrossReset(function(when)
+            capture("split" .. when, render)
+            expectPixel(64, 64, 0xFF4080, 3) expectPixel(4, 4, 0)
+        end)
+        -- A pass that sees nothing leaves the back buffer current.
+        local ball = get(5635, 0x100101)
+        capture("plain", function()
+            set(0x100101, 2052) render()
+            state(0x100101, ball) set(0x100101, 2051) clear(258) render()
+        end)
+        expectPixel(64, 64, 0xFF0000) expectPixel(4, 4, 0)
     )"));
 }
 
