@@ -92,6 +92,11 @@ TEST(EnvironmentMaps, SeeWhatLiesOnEverySide) {
             expectPixel(105, 64, 0xFF0000) expectPixel(18, 64, 0x00FF00) expectPixel(64, 18, 0x0000FF)
             expectPixel(64, 107, 0xFFFF00) expectPixel(40, 40, 0)
         end)
+        -- A function renews one face a frame too.
+        faces = 0
+        function face() faces = faces + 1 render() end
+        for frames = 1, 3 do frame(function() state(263, map) rendert("face") end) end
+        expect(faces, 3)
     )"));
 }
 
