@@ -79,7 +79,8 @@ TEST(SceneRenders, BlendBackToFrontAndCullWhatIsHidden) {
         local function glassBall(kind, x, y, z) state(257, kind[1]) state(261, kind[2]) return ball(x, y, z) end
         local red, green = glass(1, 0, 0), glass(0, 1, 0)
         glassBall(red, 0, 0, 0) glassBall(green, 0, 0, 3)
-        -- Each ball shows its back faces and then its front faces; the far one comes first.
+        -- The back faces of both, then their front faces, each time the far ball first: green, red, green, red.
+        -- Front to back would leave green on top.
         capture("near made first", render)
         expectPixel(64, 64, 0x9F5000, 3)
         new(262, "reversed") set(262, 275, 1, 1, 1) glassBall(green, 0, 0, 3) glassBall(red, 0, 0, 0)
