@@ -103,6 +103,19 @@ TEST(SceneRenders, BlendBackToFrontAndCullWhatIsHidden) {
     )"));
 }
 
+TEST(SceneRenders, SurviveANodeThatKillsItselfWhenSeen) {
+    EXPECT_TRUE(DrawingGame().draws(Stage + R"(
+        paint(1, 0, 0) local doomed = ball(0, 0, 0) paint(0, 1, 0) local other = ball(4, 0, 0)
+        seen = 0
+        function vanish() seen = seen + 1 kill(doomed) kill(other) collectgarbage() end
+        state(0x100101, doomed) addeventcb("vanish", "onvisible", 1)
+        capture("seen once", render)
+        capture("gone", render)
+        expectPixel(64, 64, 0) expectPixel(90, 64, 0)
+        expect({seen, state(0x100101, doomed), state(0x100101, other)}, {1, false, false})
+    )"));
+}
+
 TEST(SceneRenders, GiveTheSubsetsOfAMeshTheChainOfMaterials) {
     DrawingGame game;
     const std::string row = meshNodeRecord({}, "row", "red");
