@@ -103,7 +103,7 @@ TEST(SceneRenders, BlendBackToFrontAndCullWhatIsHidden) {
     )"));
 }
 
-TEST(SceneRenders, SurviveANodeThatKillsItselfWhenSeen) {
+TEST(SceneRenders, SurviveNodesThatGoWhileTheyAreDrawnOrMoved) {
     EXPECT_TRUE(DrawingGame().draws(Stage + R"(
         paint(1, 0, 0) local doomed = ball(0, 0, 0) paint(0, 1, 0) local other = ball(4, 0, 0)
         seen = 0
@@ -113,6 +113,12 @@ TEST(SceneRenders, SurviveANodeThatKillsItselfWhenSeen) {
         capture("gone", render)
         expectPixel(64, 64, 0) expectPixel(90, 64, 0)
         expect({seen, state(0x100101, doomed), state(0x100101, other)}, {1, false, false})
+
+        -- A node in the scene's tree that moves and goes from another scene leaves nothing behind in the tree.
+        paint(0, 0, 1) local fixed = ball(0, 0, 0) set(0x100101, 272) set(262, 5637)
+        moveTo(0x100101, 0, 3, 0) new(262, "elsewhere") kill(fixed) collectgarbage() state(262, stage)
+        capture("moved and gone", render)
+        expectPixel(64, 64, 0) expectPixel(64, 45, 0)
     )"));
 }
 
