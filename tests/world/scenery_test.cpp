@@ -44,12 +44,6 @@ TEST(Shadows, DarkenTheWallBehindTheBall) {
     }
 }
 
-} // namespace
-} // namespace vek::test
-
-namespace vek::test {
-namespace {
-
 TEST(Trails, RunAcrossChunksAndStartAgainAfterAReset) {
     EXPECT_TRUE(DrawingGame().draws(R"(
         -- From z = -10 through a right angle a unit is 6.4 pixels. 130 cross-sections fill two chunks of 64 and
@@ -99,12 +93,6 @@ TEST(EnvironmentMaps, SeeWhatLiesOnEverySide) {
         expect(faces, 3)
     )"));
 }
-
-} // namespace
-} // namespace vek::test
-
-namespace vek::test {
-namespace {
 
 TEST(ShaderSets, AddBothTargetsOverTheFrame) {
     DrawingGame game;
