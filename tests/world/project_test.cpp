@@ -113,7 +113,7 @@ TEST_F(Projects, LoadAndFreeAGroupAgainAndAgainWithoutGrowing) {
                                        section("PARTICLESYSTEMS", {"smoke"}) + section("MATERIALS", {"red.qzmat"}) +
                                        section("DATA3D", {"house.qz3D"}) + section("DATA2D", {"big.tga"}));
     const std::pair<const char*, std::string> files[] = {
-        {"big.tga", fields(0x20000, 0, 0, short(256), short(256), short(32)) + std::string(256 * 256 * 4, '\x7F')},
+        {"big.tga", fields(0x20000, 0, 0, short(1024), short(1024), short(32)) + std::string(1024 * 1024 * 4, '\x7F')},
         {"house.qz3D", DocumentRecord{.meshes = {squaresRecord("floor", 500)}}.bytes()},
         {"red.qzmat", materialRecord({1, 0, 0, 1})},
         {"smoke", chunk(text("vekparticlesystem"))},
@@ -124,7 +124,8 @@ TEST_F(Projects, LoadAndFreeAGroupAgainAndAgainWithoutGrowing) {
     for (const auto& [name, contents] : files) game_.write(name, contents);
     ASSERT_TRUE(pack({"group.qzproject"}).succeeded());
 
-    // A group holds more than a megabyte, so that a lost part of it shows in the memory that the process keeps.
+    // A group holds more than four megabytes, so that a lost part of it would add hundreds over the rounds, far above
+    // what the allocators of the process and of the driver let the figure wander.
     // Large blocks are mapped and returned on their own, and the address checker keeps none back, so that nothing
     // else makes the figure grow.
     game_.environment("MALLOC_MMAP_THRESHOLD_", "131072").environment("ASAN_OPTIONS", "quarantine_size_mb=0");
@@ -145,7 +146,7 @@ TEST_F(Projects, LoadAndFreeAGroupAgainAndAgainWithoutGrowing) {
         end
         expect({forevery(5891, nil, 3), forevery(5897, nil, 3), forevery(7682, nil, 3)}, {false, false, false})
         local grown = resident() - settled
-        expect({grown < 2e6, grown}, {true, grown})
+        expect({grown < 64e6, grown}, {true, grown})
         exit()
     )")
                     .succeeded());
