@@ -61,11 +61,18 @@ std::string HlslWriter::write(const Statement& statement) {
 }
 
 std::string HlslWriter::writeDeclaration(const Variable& variable) {
+    const std::string value = writeInitialValue(variable);
+    if (!variable.type.holdsNumbers()) return {};
+    return variable.type.declare(hlsl::nameOf(variable)) + (value.empty() ? "" : " = " + value) + ";\n";
+}
+
+/// Empty when there is none.
+std::string HlslWriter::writeInitialValue(const Variable& variable) {
     const Expression* value = variable.initialValue;
     if (value && variable.type.base == Base::Sampler) samplerAliases_[&variable] = samplerOf(*value);
     if (!variable.type.holdsNumbers()) return {};
     spend(size_t(variable.type.registers()));
-    return variable.type.declare(hlsl::nameOf(variable)) + (value ? " = " + write(*value) : "") + ";\n";
+    return value ? write(*value) : "";
 }
 
 std::string HlslWriter::write(const Expression& expression) {
@@ -116,16 +123,16 @@ Texts HlslWriter::writeOperands(const Expression& expression) {
     return texts;
 }
 
-// A parameter gets here only if shaders assign to it, and then each run works on a copy.
+// A parameter gets here only if shaders assign to it, and then each run works on a copy. The translator refuses a
+// global whose initial value calls a function, so the entry point sets them all before anything else.
 std::string HlslWriter::writeVariable(const Variable& variable) {
     std::string name = hlsl::nameOf(variable);
     if (variable.home == Variable::Home::Local || !definedGlobals_.insert(&variable).second) return name;
-    const std::string definition = variable.home == Variable::Home::Static
-                                       ? writeDeclaration(variable)
-                                       : variable.type.declare(name) + " = " +
-                                             load(variable.type, std::to_string(resources_.registerOf(variable))) +
-                                             ";\n";
-    definitions_ += "static " + definition;
+    const std::string value = variable.home == Variable::Home::Static
+                                  ? writeInitialValue(variable)
+                                  : load(variable.type, std::to_string(resources_.registerOf(variable)));
+    definitions_ += "static " + variable.type.declare(name) + ";\n";
+    if (!value.empty()) initialisations_ += name + " = " + value + ";\n";
     return name;
 }
 
