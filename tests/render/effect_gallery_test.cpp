@@ -75,7 +75,7 @@ const std::string Gallery = R"lua(
 
 TEST(Effects, DrawAGallery) {
     DrawingGame game;
-    for (const auto& file : std::filesystem::directory_iterator(VEK_TEST_EFFECTS))
+    for (const auto& file : std::filesystem::directory_iterator(VEK_TEST_SOURCES "/render/effects"))
         game.write(file.path().filename().string(), contentsOf(file.path().string()));
     EXPECT_TRUE(game.draws(Textures + Gallery));
 }

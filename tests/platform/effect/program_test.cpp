@@ -1,6 +1,9 @@
 #include "effect_fixture.h"
 
 #include "base/text.h"
+#include "support/process.h"
+
+#include <filesystem>
 
 namespace vek::fx {
 namespace {
@@ -334,6 +337,21 @@ TEST_F(Programs, RefusesBrokenEffects) {
         std::unique_ptr<Program> program = Program::parse("broken.fx", asBytes(text));
         EXPECT_FALSE(program && program->chooseTechnique(device.get())) << text.substr(0, 100);
     }
+}
+
+// Effects in the styles that games and tools of the time wrote them in, each of which must compile and draw.
+TEST_F(Programs, CompilesEffectsOfEveryStyle) {
+    int count = 0;
+    for (const char* folder : {"/platform/effect/corpus", "/render/effects"}) {
+        for (const auto& file : std::filesystem::directory_iterator(std::string(VEK_TEST_SOURCES) + folder)) {
+            const std::string text = test::contentsOf(file.path().string());
+            const auto program = Program::parse(file.path().filename().string(), asBytes(text));
+            EXPECT_TRUE(program && program->chooseTechnique(device.get())) << file.path();
+            if (program) draw(*program);
+            ++count;
+        }
+    }
+    EXPECT_GE(count, 28);
 }
 
 } // namespace
