@@ -55,12 +55,16 @@ TEST(Effects, SupplyTheSemantics) {
             {"w[0].w, w[3].x, 0", "float4x4 w : worldNT;", nil, 0x008000},
             {"t > 0, 0, 0", "float t : time;", nil, 0xFF0000},
             {"r < 0.5, r >= 0, 0", "float r : random;", nil, 0xFFFF00},
+            {"t[3].xyz", "float4x4 t : TEXTUREMUL1;", nil, 0x804000,
+             function() lock(263) translate(true, 0.5, 0.25, 0) unlock() end},
             -- A known name on a parameter of another class is an ordinary parameter.
             {"w.xyz", "float4 w : world = {0, 0, 1, 1};", nil, 0x0000FF},
         }
         for i, row in ipairs(rows) do
             expect(effect("row" .. i .. ".fx", row[1], row[2]), true)
-            shows(using("row" .. i .. ".fx", row[3]), row[4], 68, 64)
+            local id = using("row" .. i .. ".fx", row[3])
+            if row[5] then state(261, id) row[5]() end
+            shows(id, row[4], 68, 64)
         end
     )lua"));
 }
@@ -146,7 +150,7 @@ TEST(Effects, TakeParametersFromScripts) {
         set(136273, tint, 1, 0, 0, 1) set(136273, m, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
         shows(blue, 0xFFFF00)
         expect(load(136273, "tint.fx"), true)
-        expect(get(136273, "tint.fx", "tint") ~= tint, true)
+        expect({get(136273, "tint.fx", "tint") ~= tint, get(136273, "other.fx", "tint") ~= tint}, {true, true})
         set(136273, tint, 1, 0, 0, 1)
         shows(using("tint.fx"), 0xFFFFFF)
     )lua"));
