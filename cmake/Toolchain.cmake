@@ -8,6 +8,10 @@ if(VEK_SANITIZE)
     add_link_options(-fsanitize=${VEK_SANITIZE})
 endif()
 
+if(VEK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

@@ -44,10 +44,15 @@ std::optional<Bytes> unpackBlock(Bytes stored) {
 }
 
 Bytes packArchive(const std::vector<Bytes>& entries) {
-    Bytes stream, archive;
+    Bytes stream;
     for (const Bytes& entry : entries) appendSized(stream, entry);
+    return packBlocks(stream);
+}
+
+Bytes packBlocks(ByteView stream) {
+    Bytes archive;
     for (size_t start = 0; start < stream.size(); start += ArchiveBlockSize) {
-        const ByteView block = ByteView(stream).subspan(start, std::min(ArchiveBlockSize, stream.size() - start));
+        const ByteView block = stream.subspan(start, std::min(ArchiveBlockSize, stream.size() - start));
         appendSized(archive, scrambled(compressBuffer(block)));
     }
     return archive;

@@ -15,5 +15,7 @@ std::optional<Bytes> unpackBlock(Bytes stored);
 
 /// The bytes of an archive that holds these entries, in order. An entry must be smaller than 2 GiB.
 Bytes packArchive(const std::vector<Bytes>& entries);
+/// The bytes of an archive whose inflated data is `stream`, sizes and all.
+Bytes packBlocks(ByteView stream);
 
 } // namespace vek

@@ -74,7 +74,7 @@ std::optional<size_t> pendingSize;
 std::string rememberedName;
 
 void abandon(const char* message) {
-    stream = {};
+    DataArchive::close();
     fatalMessage("%s", message);
 }
 
@@ -122,6 +122,11 @@ Bytes DataArchive::readEntry() {
     Bytes entry = readOrAbandon(size, DamageInData);
     stream.closeAtEnd();
     return entry;
+}
+
+void DataArchive::close() {
+    stream = {};
+    pendingSize.reset();
 }
 
 } // namespace vek

@@ -19,6 +19,8 @@ public:
     /// The size of the next entry. `readEntry` then returns that entry.
     static size_t readEntrySize();
     static Bytes readEntry();
+    /// Forgets the open archive, as a damaged one is forgotten.
+    static void close();
 };
 
 } // namespace vek
