@@ -190,7 +190,8 @@ TEST(Effects, LoadAndFailAsScriptsExpect) {
             technique t { pass p { PixelShader = compile ps_2_0 green(); } }
         ]])
         expect(load(136273, "compiled.fxo"), true)
-        shows(using("compiled.fxo"), 0x00FF00)
+        local green = using("compiled.fxo")
+        acrossReset(function() shows(green, 0x00FF00) end)
         -- A material whose effect failed draws without it.
         shows(using("broken.fx", function() set(261, 275, 0, 0, 1) end), 0xFF0000)
     )lua",
