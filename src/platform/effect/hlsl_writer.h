@@ -31,6 +31,7 @@ private:
     std::string write(const Statement& statement);
     std::string writeDeclaration(const Variable& variable);
     std::string writeInitialValue(const Variable& variable);
+    std::string loopCondition(const std::string& condition);
     std::string writeKind(const Expression& expression);
     hlsl::Texts writeOperands(const Expression& expression);
     std::string writeVariable(const Variable& variable);
@@ -63,6 +64,7 @@ private:
     std::set<const Variable*> definedGlobals_;
     std::set<const Function*> beingWritten_;
     std::map<const Variable*, SamplerElement> samplerAliases_;
+    bool hasLoops_ = false;
     size_t boxCount_ = 0;
     size_t cost_ = 0;
     int depth_ = 0;

@@ -288,6 +288,25 @@ TEST_F(Programs, AssemblesShaders) {
     }
 }
 
+// However long a parameter makes them, the loops of one run stop together after 4096 rounds.
+TEST_F(Programs, EndsLongLoops) {
+    const auto program = compile(pixelEffect(R"(
+        int count = 1000000;
+        float counted() {
+            float x = 0;
+            for (int i = 0; i < count; i++) x += 1.0 / 16384;
+            int k = 0;
+            while (k++ < count) { if (k > 2048) break; x += 1.0 / 16384; }
+            do x += 1.0 / 16384; while (true);
+            return x;
+        }
+    )",
+                                             "counted(), 0, 0"));
+    ASSERT_TRUE(program);
+    draw(*program);
+    EXPECT_TRUE(looksLike(pixel(), rgb(64, 0, 0)));
+}
+
 TEST_F(Programs, ChoosesTheFirstTechniqueThatWorks) {
     const auto program = compile(Vertex + R"(
 float4 red() : COLOR { return float4(1, 0, 0, 1); }
