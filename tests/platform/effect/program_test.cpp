@@ -75,6 +75,7 @@ float minus = -3.5; float two = 2; float half = 0.5; float three = 3; float4 not
 float2x2 m = {1, 2, 3, 4};
 texture flat; sampler s = sampler_state { Texture = <flat>; MinFilter = Point; MagFilter = Point; };
 texture faces; samplerCUBE c = sampler_state { Texture = <faces>; };
+texture square; sampler q = sampler_state { Texture = <square>; MinFilter = Point; MagFilter = Point; };
 float counted() { int i; for (i = 0; i < three; i++) {} return i / 4.0; }
 float hoisted() { for (int k = 0; k < three; k++) {} return k / 4.0; }
 )";
@@ -91,7 +92,7 @@ float hoisted() { for (int k = 0; k < three; k++) {} return k / 4.0; }
         {"rsqrt(-two * two), 0, 0", rgb(128, 0, 0)},
         {"normalize(nothing.xyz) + half", rgb(128, 128, 128)},
         {"tex1D(s, 0.75).rgb", Green},
-        {"tex2D(s, 0.75).rgb", Green},
+        {"tex2D(q, 0.75).rgb", White},
         {"texCUBEproj(c, float4(1, 0, 0, -1)).rgb", 0xFF00FFFF},
         {"texCUBE(c, float3(0, 0, 1)).rgb", Blue},
         {"(m * m)[0][1] / 8, 0, 0", rgb(128, 0, 0)},
@@ -100,11 +101,13 @@ float hoisted() { for (int k = 0; k < three; k++) {} return k / 4.0; }
     };
     const auto flat = texture({2, 1}, {Red, Green});
     const auto faces = cube(*device);
+    const auto square = fourColours();
     for (const auto& c : cases) {
         const auto program = compile(pixelEffect(uniforms, c.colour));
         if (!program) continue;
         parameter(*program, "flat").setTexture(flat.get());
         parameter(*program, "faces").setTexture(faces.get());
+        parameter(*program, "square").setTexture(square.get());
         draw(*program);
         EXPECT_TRUE(looksLike(pixel(3, 2), c.expected)) << c.colour;
     }
