@@ -3,7 +3,7 @@
 namespace vek::test {
 namespace {
 
-/// A white ball that fills the middle of the picture, seen from (0, 0, -4), and helpers for effects:
+/// A ball that fills the middle of the picture, seen from (0, 0, -4), and helpers for effects:
 /// - `effect(name, pixel [, more])` writes and loads an effect whose pixel shader returns float4(pixel, 1), after the
 ///   declarations in `more`; the vertex shader places the ball through the world-view-projection matrix.
 /// - `using(name [, edit])` makes a material with that effect, edited inside its lock.
