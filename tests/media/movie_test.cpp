@@ -5,11 +5,14 @@
 namespace vek::test {
 namespace {
 
-/// `show(name)` captures `video` and tells whether it looks different from last time; `showChange` waits until it does.
+using Levels = std::vector<Sample>;
+
+/// `look(name)` captures `video` and tells whether it looks different from last time; `lookForChange` waits until it
+/// does, for a few hundred frames at most.
 const std::string Helpers = R"(
     function screen() material(function() set(261, 263, 0, video) end) end
     local last
-    function show(name)
+    function look(name)
         capture(name, function() draw(261) end)
         local file = io.open(name .. ".png", "rb")
         local before = last
@@ -17,7 +20,10 @@ const std::string Helpers = R"(
         file:close()
         return last ~= before
     end
-    function showChange(name) repeat until show(name) end
+    function lookForChange(name)
+        for _ = 1, 500 do if look(name) then return end end
+        expect(name .. " shows what it showed", name .. " shows a new picture")
+    end
     function expectCorners(...)
         for i, colour in ipairs{...} do expectPixel(i % 2 == 1 and 20 or 108, i <= 2 and 20 or 108, colour, 24) end
     end
@@ -38,30 +44,48 @@ TEST(Movie, PlaysUprightInTimeAndKeepsItsLastPicture) {
         movie(2054) movie(4616, 19.5)
         expect(state(263, "film.avi"), video)
         expectNear(movie(4864), 20)
-        screen() show("first") upright()
+        screen() look("first") upright()
 
-        movie(2053) showChange("later") upsideDown()
-        assert(movie(4617) >= 19.799)
+        movie(2053) lookForChange("later") upsideDown()
+        expect(movie(4617) >= 19.799, true)
         while movie(4617) < movie(4864) do tick() end
-        show("last") upsideDown()
+        look("last") upsideDown()
         expect(movie(4617), movie(4864)))"));
 }
 
 TEST(Movie, SeeksToTheExactPictureWhileStopped) {
-    const std::pair<const char*, const char*> formats[] = {{"mp4", "libx264"}, {"wmv", "wmv2"}, {"ogv", "libtheora"}};
+    const std::pair<const char*, const char*> formats[] = {
+        {"mp4", "libx264"}, {"wmv", "wmv2"}, {"ogv", "libtheora"}, {"ts", "mpeg2video"}};
     for (const auto& [extension, codec] : formats) {
         DrawingGame game;
         game.write("film", encoded(turningOver("10.5"), extension, {"-t", "12", "-c:v", codec}));
         EXPECT_TRUE(game.draws(Helpers + R"(
             video = movie(4609, "film")
-            movie(4610) screen() show("first")
+            movie(4610) screen() look("first")
             for _, time in ipairs{10.5, 10.4, 1e30, -1} do
-                movie(4616, time) showChange("at " .. time)
+                movie(4616, time) lookForChange("at " .. time)
                 if time >= 10.5 then upsideDown() else upright() end
-                expectNear(movie(4617), math.max(0, math.min(time, 12)))
+                expectNear(movie(4617), math.max(0, math.min(time, movie(4864))))
             end)"))
             << extension;
     }
+}
+
+TEST(Movie, JumpsWithItsSoundWhileItPlays) {
+    Game game;
+    recordSound(game);
+    game.write("film.mkv", encoded(fourColours(32, 32) + ";aevalsrc=0.25*(1+gte(t\\,2))", "mkv",
+                                   {"-t", "5", "-c:v", "ffv1", "-c:a", "flac"}));
+    const Outcome outcome = game.run(ListenFunction + R"(
+        openWindow() new(5897, 0, "films")
+        movie(4609, "film.mkv")
+        listen() movie(4616, 3) listen()
+        expect(movie(4617) >= 3, true)
+        exit())");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    Levels levels = recordedLevels(game);
+    std::erase(levels, Sample{});
+    EXPECT_EQ(levels, (Levels{{8192, 8192}, {16'384, 16'384}}));
 }
 
 TEST(Movie, SoundsUntilItIsFreed) {
@@ -90,10 +114,10 @@ TEST(Movie, ACameraFreezesWhileItIsPaused) {
         expect(state(263, "Camera 1"), video)
         movie(4616, 5) expect({movie(4617), movie(4864)}, {0, 0})
 
-        screen() show("first") showChange("moving")
-        movie(2054) show("frozen")
-        for i = 1, 5 do sleep(0.05) expect(show("still frozen"), false) end
-        movie(2053) showChange("moving again"))"));
+        screen() look("first") lookForChange("moving")
+        movie(2054) look("frozen")
+        for i = 1, 5 do sleep(0.05) expect(look("still frozen"), false) end
+        movie(2053) lookForChange("moving again"))"));
 }
 
 TEST(Movie, WhatCannotBeShownGivesZero) {
@@ -114,7 +138,7 @@ TEST(Movie, WhatCannotBeShownGivesZero) {
             expect(movie(4609, path), 0)
         end
         expect({movie(260, movie(260) + 1), state(263, "header.avi")}, {0, false})
-        assert(load(263, "dot.tga") > 0)
+        expect(load(263, "dot.tga") > 0, true)
         expect(select("#", movie(4617)), 0)
         exit())")
                     .succeeded());

@@ -107,6 +107,50 @@ TEST_F(Projects, LoadEverySectionAsThePackerLaidItOut) {
                     .succeeded());
 }
 
+TEST_F(Projects, LoadAndFreeAGroupAgainAndAgainWithoutGrowing) {
+    game_.write("group.qzproject", section("SOUNDS", {"beep.wav"}) + section("SCENES", {"hall.scene"}) +
+                                       section("PARTICLEEMITTERS", {"chimney"}) +
+                                       section("PARTICLESYSTEMS", {"smoke"}) + section("MATERIALS", {"red.qzmat"}) +
+                                       section("DATA3D", {"house.qz3D"}) + section("DATA2D", {"big.tga"}));
+    const std::pair<const char*, std::string> files[] = {
+        {"big.tga", fields(0x20000, 0, 0, short(256), short(256), short(32)) + std::string(256 * 256 * 4, '\x7F')},
+        {"house.qz3D", DocumentRecord{.meshes = {squaresRecord("floor", 500)}}.bytes()},
+        {"red.qzmat", materialRecord({1, 0, 0, 1})},
+        {"smoke", chunk(text("vekparticlesystem"))},
+        {"chimney", chunk(text("vekparticleemitter")) + NodeRecord{}.bytes()},
+        {"hall.scene", SceneRecord{.nodes = {meshNodeRecord({}, "floor", "red.qzmat")}}.bytes()},
+        {"beep.wav", fields("RIFF"s, 38, "WAVEfmt "s, 16, 0x10001, 8000, 8000, 0x80001, "data"s, 2, short(0))},
+    };
+    for (const auto& [name, contents] : files) game_.write(name, contents);
+    ASSERT_TRUE(pack({"group.qzproject"}).succeeded());
+
+    // A group holds more than a megabyte, so that a lost part of it shows in the memory that the process keeps.
+    // Large blocks are mapped and returned on their own, and the address checker keeps none back, so that nothing
+    // else makes the figure grow.
+    game_.environment("MALLOC_MMAP_THRESHOLD_", "131072").environment("ASAN_OPTIONS", "quarantine_size_mb=0");
+    EXPECT_TRUE(game_
+                    .run(R"(
+        openWindow()
+        local function resident()
+            local file = io.open("/proc/self/statm") local _, pages = file:read("*n", "*n") file:close()
+            return pages * 4096
+        end
+        local settled
+        for round = 1, 100 do
+            stream("levels.dat") expect(load("group", 3), true)
+            expect({forevery(5891, nil, 3), state(262, "hall.scene") ~= false, forevery(257)}, {true, true, true})
+            tick()
+            free(5634, 3)
+            if round == 20 then settled = resident() end
+        end
+        expect({forevery(5891, nil, 3), forevery(5897, nil, 3), forevery(7682, nil, 3)}, {false, false, false})
+        local grown = resident() - settled
+        expect({grown < 2e6, grown}, {true, grown})
+        exit()
+    )")
+                    .succeeded());
+}
+
 TEST_F(Projects, StopAtAnItemThatFails) {
     const char* const cases[][3] = {
         {"DATA2D", "a.png", "creation of texture a.png failed"},

@@ -6,16 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_BMP
-#define STBI_ONLY_PNG
-#define STBI_ONLY_TGA
-#define STBI_NO_LINEAR
-#define STBI_NO_STDIO
-#define STBI_ASSERT(condition)
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
+#include "platform/image/stb_image.h"
 
 namespace vek {
 
@@ -43,11 +34,17 @@ struct Feed {
     }
 };
 
+/// The most pixels that one byte of these formats can hold: deflate makes at most 1,032 bytes of one, and a pixel of a
+/// PNG takes one bit at the least. A file that claims more would only be filled up with zeros, after a long while.
+constexpr int64_t DensestPixelsPerByte = 8 * 1032;
+
 bool hasSensibleSize(ByteView file) {
     int width, height;
+    if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr))
+        return false;
     // A bitmap that is stored from the top has a negative height.
-    return file.size() <= INT_MAX && stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr) &&
-           isSensibleImageSize(width, std::abs(int64_t(height)));
+    const int64_t rows = std::abs(int64_t(height));
+    return isSensibleImageSize(width, rows) && width * rows <= DensestPixelsPerByte * int64_t(file.size());
 }
 
 bool isOpaque(ByteView pixels) {

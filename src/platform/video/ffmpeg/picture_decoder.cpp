@@ -27,7 +27,9 @@ public:
     std::optional<Showing> next() override {
         if (!stream().advance()) return std::nullopt;
         const double from = stream().frameTime().value_or(shownUntil_);
-        shownUntil_ = from + stream().frameDuration();
+        // Formats may leave a repeated picture out, so a picture lasts until the next one begins.
+        const std::optional<double> following = stream().followingFrameTime();
+        shownUntil_ = following && *following > from ? *following : from + stream().frameDuration();
         return Showing{from, shownUntil_};
     }
 

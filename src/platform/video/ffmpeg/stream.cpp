@@ -47,6 +47,7 @@ std::unique_ptr<Stream> Stream::openDevice(const std::string& driver, const std:
     static const bool registered = registerDevices();
     const AVInputFormat* format = registered ? av_find_input_format(driver.c_str()) : nullptr;
     std::unique_ptr<Stream> stream(new Stream);
+    stream->isDevice_ = true;
     // Every further thread would delay the picture by a frame.
     if (!format || !stream->openInput(device, format) || !stream->startDecoding(AVMEDIA_TYPE_VIDEO, 1)) return nullptr;
     return stream;
@@ -63,7 +64,7 @@ bool Stream::openInput(const std::string& url, const AVInputFormat* driver) {
 
     const bool opened = avformat_open_input(&input, url.c_str(), driver, nullptr) == 0;
     input_.reset(input); // freed and null after a failure
-    return opened && packet_ && frame_ && incoming_;
+    return opened && packet_ && frame_ && ahead_;
 }
 
 bool Stream::startDecoding(AVMediaType type, int threads) {
@@ -86,11 +87,20 @@ bool Stream::startDecoding(AVMediaType type, int threads) {
 }
 
 bool Stream::advance() {
+    if (!hasAhead_ && !decodeAhead()) return false;
+    std::swap(frame_, ahead_);
+    hasAhead_ = false;
+    return true;
+}
+
+std::optional<double> Stream::followingFrameTime() {
+    if (!hasAhead_ && !isDevice_) decodeAhead();
+    return hasAhead_ ? timeOf(*ahead_) : std::nullopt;
+}
+
+bool Stream::decodeAhead() {
     while (!mustStop()) {
-        if (avcodec_receive_frame(decoder_.get(), incoming_.get()) == 0) {
-            std::swap(frame_, incoming_);
-            return true;
-        }
+        if (avcodec_receive_frame(decoder_.get(), ahead_.get()) == 0) return hasAhead_ = true;
         if (inputEnded_) break;
         feedDecoder();
     }
@@ -108,20 +118,46 @@ void Stream::feedDecoder() {
 }
 
 void Stream::seek(double time) {
-    constexpr double FarthestStamp = 1e18;
-    const double stamp = std::clamp((startTime() + time) / av_q2d(stream_->time_base), -FarthestStamp, FarthestStamp);
-    const auto seekTo = [&](int64_t target, int flags) {
-        return av_seek_frame(input_.get(), stream_->index, target, flags) >= 0;
-    };
-    // Some formats refuse a time before their first key frame, and some can only start over.
-    if (!seekTo(int64_t(stamp), AVSEEK_FLAG_BACKWARD) && !seekTo(int64_t(stamp), 0)) seekTo(0, AVSEEK_FLAG_BYTE);
-    avcodec_flush_buffers(decoder_.get());
-    inputEnded_ = false;
+    // An index can be coarse, and some formats only find the page or the key frame near a time, after it as often as
+    // before. So it steps back until the first frame lies at or before the time. Beyond the end nothing comes at all,
+    // and that steps back to the last frames.
+    for (double back = 0; !mustStop(); back = std::max(2 * back, 1.0)) {
+        seekBefore(time - back);
+        if (isAheadBy(time)) return;
+        if (time - back <= 0) break;
+    }
+    // For some formats even a time before the start lies after the first frames, so they can only start over.
+    if (seekTo(0, AVSEEK_FLAG_BYTE)) flush();
 }
 
-std::optional<double> Stream::frameTime() const {
-    if (frame_->best_effort_timestamp == AV_NOPTS_VALUE) return std::nullopt;
-    return double(frame_->best_effort_timestamp) * av_q2d(stream_->time_base) - startTime();
+void Stream::seekBefore(double time) {
+    constexpr double FarthestStamp = 1e18;
+    const double stamp = std::clamp((startTime() + time) / av_q2d(stream_->time_base), -FarthestStamp, FarthestStamp);
+    // Some formats refuse a time before their first key frame, and some can only start over.
+    if (!seekTo(int64_t(stamp), AVSEEK_FLAG_BACKWARD) && !seekTo(int64_t(stamp), 0)) seekTo(0, AVSEEK_FLAG_BYTE);
+    flush();
+}
+
+bool Stream::seekTo(int64_t stamp, int flags) {
+    return av_seek_frame(input_.get(), stream_->index, stamp, flags) >= 0;
+}
+
+void Stream::flush() {
+    avcodec_flush_buffers(decoder_.get());
+    hasAhead_ = inputEnded_ = false;
+}
+
+/// Whether the frame ahead is the one for that time or one before it.
+bool Stream::isAheadBy(double time) {
+    constexpr double StampTolerance = 0.001;
+    if (!hasAhead_ && !decodeAhead()) return false;
+    const std::optional<double> landed = timeOf(*ahead_);
+    return !landed || *landed <= time + StampTolerance;
+}
+
+std::optional<double> Stream::timeOf(const AVFrame& frame) const {
+    if (frame.best_effort_timestamp == AV_NOPTS_VALUE) return std::nullopt;
+    return double(frame.best_effort_timestamp) * av_q2d(stream_->time_base) - startTime();
 }
 
 double Stream::frameDuration() const {

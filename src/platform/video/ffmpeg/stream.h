@@ -24,14 +24,16 @@ public:
 
     /// Passes over what is damaged. False at the end, where the frame stays the last one.
     bool advance();
-    /// To that time or to before it.
+    /// To that time or to before it, so that the frame for that time is among the next ones.
     void seek(double time);
     void cancel() { cancelled_ = true; }
 
     const AVFrame& frame() const { return *frame_; }
     /// Nothing for a frame without a time stamp.
-    std::optional<double> frameTime() const;
-    /// For how long a picture is shown.
+    std::optional<double> frameTime() const { return timeOf(*frame_); }
+    /// When the frame after this one begins. It is decoded ahead to know; a device has nothing ahead yet.
+    std::optional<double> followingFrameTime();
+    /// For how long a picture is shown when nothing tells.
     double frameDuration() const;
     double duration() const;
 
@@ -42,7 +44,14 @@ private:
     Stream() = default;
     bool openInput(const std::string& url, const AVInputFormat* driver);
     bool startDecoding(AVMediaType type, int threads);
+    /// Into `ahead_`.
+    bool decodeAhead();
     void feedDecoder();
+    void seekBefore(double time);
+    bool seekTo(int64_t stamp, int flags);
+    void flush();
+    bool isAheadBy(double time);
+    std::optional<double> timeOf(const AVFrame& frame) const;
     bool mustStop() const { return cancelled_ || Clock::now() > deadline_; }
     double startTime() const;
 
@@ -52,7 +61,9 @@ private:
     AVStream* stream_ = nullptr;
     Owned<AVCodecContext, avcodec_free_context> decoder_;
     Owned<AVPacket, av_packet_free> packet_{av_packet_alloc()};
-    Frame frame_{av_frame_alloc()}, incoming_{av_frame_alloc()};
+    Frame frame_{av_frame_alloc()}, ahead_{av_frame_alloc()};
+    bool hasAhead_ = false;
+    bool isDevice_ = false;
     bool inputEnded_ = false;
 };
 
