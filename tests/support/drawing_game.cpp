@@ -106,12 +106,12 @@ testing::AssertionResult Capture::shows(int x, int y, Argb rgb, int tolerance) c
     return testing::AssertionFailure() << format("pixel (%d, %d) is %06X, not %06X", x, y, at(x, y), rgb);
 }
 
-testing::AssertionResult DrawingGame::draws(std::string_view script) {
+testing::AssertionResult DrawingGame::draws(std::string_view script, std::string_view errors) {
     std::string prelude(Prelude);
     std::ranges::replace(prelude, '\n', ' ');
     const Outcome outcome = run(prelude + std::string(script) + "\nexit()");
     keepCaptures(path());
-    if (const auto result = outcome.succeeded(); !result) return result;
+    if (const auto result = outcome.succeededSaying(errors); !result) return result;
 
     std::string failures, name;
     std::ifstream expectations(path(ExpectationsFile));

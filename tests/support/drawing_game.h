@@ -38,8 +38,9 @@ private:
 /// With VEK_KEEP_CAPTURES naming a folder, the pictures are copied there to be looked at.
 class DrawingGame : public Game {
 public:
-    /// Whether the script succeeds and all its expected pixels are right.
-    testing::AssertionResult draws(std::string_view script);
+    /// Whether the script succeeds, saying nothing but `errors` on standard error, and all its expected pixels are
+    /// right.
+    testing::AssertionResult draws(std::string_view script, std::string_view errors = {});
     Capture capture(const std::string& name) const { return Capture(path(name + ".png")); }
 };
 

@@ -57,6 +57,10 @@ testing::AssertionResult Outcome::succeeded() const {
     return verdict(status == 0 && err.empty(), *this);
 }
 
+testing::AssertionResult Outcome::succeededSaying(std::string_view lines) const {
+    return verdict(status == 0 && err == lines, *this);
+}
+
 testing::AssertionResult Outcome::failedWith(std::string_view text) const {
     const bool sanitizerSpoke = err.find("Sanitizer") != err.npos || err.find("runtime error") != err.npos;
     return verdict(status == 1 && err.find(text) != err.npos && !sanitizerSpoke, *this);

@@ -36,6 +36,8 @@ struct Outcome {
 
     /// Status 0, and nothing on standard error.
     testing::AssertionResult succeeded() const;
+    /// Status 0, with exactly these lines on standard error.
+    testing::AssertionResult succeededSaying(std::string_view lines) const;
     /// Status 1, with that text on standard error.
     testing::AssertionResult failedWith(std::string_view text) const;
 };

@@ -57,7 +57,8 @@ public:
 
         hlsl::Texts parameters;
         for (const auto& [name, declaration] : ports_) parameters.push_back(declaration);
-        return hlsl::call("void main", parameters) + " {\n" + before_ + call + ";\n" + after_ + "}\n";
+        return hlsl::call("void main", parameters) + " {\n" + writer_.initialisations() + before_ + call + ";\n" +
+               after_ + "}\n";
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/effect/intrinsics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vek::fx {
 namespace {
@@ -14,6 +15,9 @@ using Kind = Expression::Kind;
 
 /// Roughly in operations, with all calls inlined. Far beyond what any shader model allows.
 constexpr size_t MaxCost = 100'000;
+/// Of all loops together, in one run of a shader: a loop whose end depends on a parameter must not stall the device.
+/// The hardware of the time stopped loops after 255 rounds; effects have no reason to come near this.
+constexpr int LoopRounds = 4096;
 constexpr size_t MaxExpressionText = 1 << 20;
 constexpr size_t MaxDefinitionsText = 4 << 20;
 
@@ -49,9 +53,9 @@ std::string HlslWriter::write(const Statement& statement) {
     case Statement::Kind::If:
         return "if (" + value + ") {\n" + children[0] + (children.size() > 1 ? "} else {\n" + children[1] : "") + "}\n";
     case Statement::Kind::For:
-        return "for (; " + value + "; " + (statement.step ? write(*statement.step) : "") + ") {\n" + children[0] +
-               "}\n";
-    case Statement::Kind::DoWhile: return "do {\n" + children[0] + "} while (" + value + ");\n";
+        return "for (; " + loopCondition(value) + "; " + (statement.step ? write(*statement.step) : "") + ") {\n" +
+               children[0] + "}\n";
+    case Statement::Kind::DoWhile: return "do {\n" + children[0] + "} while (" + loopCondition(value) + ");\n";
     case Statement::Kind::Block: break;
     }
     // Names are unique, so a block needs no braces.
@@ -61,11 +65,26 @@ std::string HlslWriter::write(const Statement& statement) {
 }
 
 std::string HlslWriter::writeDeclaration(const Variable& variable) {
+    const std::string value = writeInitialValue(variable);
+    if (!variable.type.holdsNumbers()) return {};
+    return variable.type.declare(hlsl::nameOf(variable)) + (value.empty() ? "" : " = " + value) + ";\n";
+}
+
+std::string HlslWriter::loopCondition(const std::string& condition) {
+    if (!std::exchange(hasLoops_, true)) {
+        definitions_ += "static int loopRounds;\n";
+        initialisations_ += format("loopRounds = %d;\n", LoopRounds);
+    }
+    return "(" + (condition.empty() ? "true" : condition) + ") && --loopRounds >= 0";
+}
+
+/// Empty when there is none.
+std::string HlslWriter::writeInitialValue(const Variable& variable) {
     const Expression* value = variable.initialValue;
     if (value && variable.type.base == Base::Sampler) samplerAliases_[&variable] = samplerOf(*value);
     if (!variable.type.holdsNumbers()) return {};
     spend(size_t(variable.type.registers()));
-    return variable.type.declare(hlsl::nameOf(variable)) + (value ? " = " + write(*value) : "") + ";\n";
+    return value ? write(*value) : "";
 }
 
 std::string HlslWriter::write(const Expression& expression) {
@@ -116,16 +135,16 @@ Texts HlslWriter::writeOperands(const Expression& expression) {
     return texts;
 }
 
-// A parameter gets here only if shaders assign to it, and then each run works on a copy.
+// A parameter gets here only if shaders assign to it, and then each run works on a copy. The translator refuses a
+// global whose initial value calls a function, so the entry point sets them all before anything else.
 std::string HlslWriter::writeVariable(const Variable& variable) {
     std::string name = hlsl::nameOf(variable);
     if (variable.home == Variable::Home::Local || !definedGlobals_.insert(&variable).second) return name;
-    const std::string definition = variable.home == Variable::Home::Static
-                                       ? writeDeclaration(variable)
-                                       : variable.type.declare(name) + " = " +
-                                             load(variable.type, std::to_string(resources_.registerOf(variable))) +
-                                             ";\n";
-    definitions_ += "static " + definition;
+    const std::string value = variable.home == Variable::Home::Static
+                                  ? writeInitialValue(variable)
+                                  : load(variable.type, std::to_string(resources_.registerOf(variable)));
+    definitions_ += "static " + variable.type.declare(name) + ";\n";
+    if (!value.empty()) initialisations_ += name + " = " + value + ";\n";
     return name;
 }
 

@@ -14,9 +14,11 @@ class HlslWriter {
 public:
     explicit HlslWriter(ShaderResources& resources) : resources_(resources) {}
 
-    /// What it needs is added to `definitions`.
+    /// What it needs is added to `definitions`, and the values that its globals start with to `initialisations`.
     std::string write(const Expression& expression);
     const std::string& definitions() const { return definitions_; }
+    /// Statements for the start of the entry point.
+    const std::string& initialisations() const { return initialisations_; }
 
 private:
     struct Instance {
@@ -28,6 +30,8 @@ private:
 
     std::string write(const Statement& statement);
     std::string writeDeclaration(const Variable& variable);
+    std::string writeInitialValue(const Variable& variable);
+    std::string loopCondition(const std::string& condition);
     std::string writeKind(const Expression& expression);
     hlsl::Texts writeOperands(const Expression& expression);
     std::string writeVariable(const Variable& variable);
@@ -54,11 +58,13 @@ private:
 
     ShaderResources& resources_;
     std::string definitions_;
+    std::string initialisations_;
     std::map<std::string, std::string> helpers_; ///< their names, by their text
     std::vector<Instance> instances_;
     std::set<const Variable*> definedGlobals_;
     std::set<const Function*> beingWritten_;
     std::map<const Variable*, SamplerElement> samplerAliases_;
+    bool hasLoops_ = false;
     size_t boxCount_ = 0;
     size_t cost_ = 0;
     int depth_ = 0;
