@@ -5,7 +5,7 @@ namespace {
 
 // Thousands of calls with hostile arguments end in order: fatal errors are allowed, a signal or a hang is not.
 TEST(EveryCall, NoArgumentsCrashOrHang) {
-    const std::string script = contentsOf(VEK_TEST_GAMES "/every_call.lua");
+    const std::string script = contentsOf(VEK_TEST_SOURCES "/games/every_call.lua");
     for (const char* seed : {"1", "2", "3"}) {
         Game game;
         game.environment("VEK_SEED", seed).environment("VEK_CALLS", "20000");
