@@ -129,6 +129,7 @@ enum class SetCode {
     ClearOnBegin = 310,
     Shadow = 311,
     Off = 2052,
+    CollisionOnly = 4352,
     DepthTest = 4865,
     DepthWrite = 4866,
     DepthBias = 4867,

@@ -52,8 +52,7 @@ void push(Args args, PhysicsBody& body, void (PhysicsBody::*set)(Vector3), void 
 /// The body codes do nothing to a node that is not dynamic.
 void setBody(Args args, PhysicsBody& body) {
     switch (args.code<PhysicsCode>(1)) {
-    case PhysicsCode::LinearVelocity:
-        return push(args, body, &PhysicsBody::setLinearVelocity, &PhysicsBody::addForce);
+    case PhysicsCode::LinearVelocity: return push(args, body, &PhysicsBody::setLinearVelocity, &PhysicsBody::addForce);
     case PhysicsCode::AngularVelocity:
         return push(args, body, &PhysicsBody::setAngularVelocity, &PhysicsBody::addTorque);
     case PhysicsCode::SoftErp: return body.setSoftErp(args.number(2));
