@@ -1,6 +1,7 @@
 #include "physics/physics_body.h"
 
 #include "physics/ode_world.h"
+#include "physics/physics_limits.h"
 #include "physics/physics_pose.h"
 #include "render/mesh.h"
 
@@ -15,7 +16,12 @@ Vector3 toVector(const dReal* value) {
 }
 
 bool isSize(float value) {
-    return std::isfinite(value) && value >= 0;
+    return value >= 0 && withinReach(value);
+}
+
+bool withinReach(const dReal* value) {
+    return std::abs(value[0]) <= PhysicsReach && std::abs(value[1]) <= PhysicsReach &&
+           std::abs(value[2]) <= PhysicsReach;
 }
 
 } // namespace
@@ -32,7 +38,7 @@ void PhysicsBody::makeBody(Shape shape, float mass) {
     const bool fits = shape == Shape::Box ? isSize(sides.x) && isSize(sides.y) && isSize(sides.z) : isSize(radius);
     const std::shared_ptr<const CollisionTriangles> triangles = owner().physicsTriangles();
     const bool hasMesh = triangles && !triangles->indices.empty();
-    if (!ode.world || !hasMesh || !fits || !(mass > 0) || !std::isfinite(mass)) return;
+    if (!ode.world || !hasMesh || !fits || !(mass >= LightestBody && mass <= HeaviestBody)) return;
 
     destroyBody();
     body_ = dBodyCreate(ode.world);
@@ -56,6 +62,15 @@ void PhysicsBody::dropHandles() {
     destroyBody();
 }
 
+void PhysicsBody::restrain() {
+    if (!body_ || (withinReach(dBodyGetPosition(body_)) && withinReach(dBodyGetLinearVel(body_)) &&
+                   withinReach(dBodyGetAngularVel(body_))))
+        return;
+    dBodySetLinearVel(body_, 0, 0, 0);
+    dBodySetAngularVel(body_, 0, 0, 0);
+    dBodyDisable(body_);
+}
+
 void PhysicsBody::getTransform(Transform& transform) const {
     if (body_) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
 }
@@ -68,19 +83,19 @@ float PhysicsBody::mass() const {
 }
 
 void PhysicsBody::addForce(Vector3 force) {
-    if (body_ && force.isFinite()) dBodyAddForce(body_, force.x, force.y, force.z);
+    if (body_ && withinReach(force)) dBodyAddForce(body_, force.x, force.y, force.z);
 }
 
 void PhysicsBody::addTorque(Vector3 torque) {
-    if (body_ && torque.isFinite()) dBodyAddTorque(body_, torque.x, torque.y, torque.z);
+    if (body_ && withinReach(torque)) dBodyAddTorque(body_, torque.x, torque.y, torque.z);
 }
 
 void PhysicsBody::setLinearVelocity(Vector3 velocity) {
-    if (body_ && velocity.isFinite()) dBodySetLinearVel(body_, velocity.x, velocity.y, velocity.z);
+    if (body_ && withinReach(velocity)) dBodySetLinearVel(body_, velocity.x, velocity.y, velocity.z);
 }
 
 void PhysicsBody::setAngularVelocity(Vector3 velocity) {
-    if (body_ && velocity.isFinite()) dBodySetAngularVel(body_, velocity.x, velocity.y, velocity.z);
+    if (body_ && withinReach(velocity)) dBodySetAngularVel(body_, velocity.x, velocity.y, velocity.z);
 }
 
 Vector3 PhysicsBody::linearVelocity() const {

@@ -45,15 +45,15 @@ public:
     ~PhysicsBody() override;
 
     bool hasBody() const { return body_ != nullptr; }
-    /// A sphere of the owner's radius or a box of its extents, at the owner's pose. A mass that is not positive, or an
-    /// owner without triangles, makes no body and leaves everything as it was.
+    /// A sphere of the owner's radius or a box of its extents, at the owner's pose. A mass that is not positive, or
+    /// beyond reason, or an owner without triangles, makes no body and leaves everything as it was.
     void makeBody(Shape shape, float mass);
     void destroyBody();
     /// The body's pose replaces the position and the axes; the transform is left alone without a body.
     void getTransform(Transform& transform) const;
     float mass() const;
 
-    // Values that are not finite are ignored.
+    // Values out of reach (physics_limits.h) are ignored.
     void addForce(Vector3 force);
     void addTorque(Vector3 torque);
     void setLinearVelocity(Vector3 velocity);
@@ -75,6 +75,8 @@ public:
     void setFrictionApprox(bool first, bool second);
 
     const SurfaceSettings* surface() const override { return &surface_; }
+    /// A body that has gone out of reach stops there, switched off.
+    void restrain() override;
     void dropHandles() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "physics/collision_event_group.h"
 #include "physics/ode_world.h"
+#include "physics/physics_limits.h"
 #include "physics/physics_pose.h"
 #include "render/mesh.h"
 #include "script/script_host.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool usable(const CollisionTriangles* triangles) {
     return triangles && !triangles->indices.empty() &&
-           std::ranges::all_of(triangles->positions, [](Vector3 position) { return position.isFinite(); });
+           std::ranges::all_of(triangles->positions, [](Vector3 position) { return withinReach(position); });
 }
 
 } // namespace

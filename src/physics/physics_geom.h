@@ -49,6 +49,8 @@ public:
     virtual const SurfaceSettings* surface() const { return nullptr; }
     /// Frees the geometry and the body now, as the world goes.
     virtual void dropHandles();
+    /// After each step.
+    virtual void restrain() {}
 
 protected:
     void destroyGeometry();

@@ -1,5 +1,7 @@
 #include "physics/physics_pose.h"
 
+#include "physics/physics_limits.h"
+
 #include <cmath>
 
 namespace vek {
@@ -23,7 +25,7 @@ bool orthonormalize(Vector3 (&axes)[3]) {
 std::optional<OdePose> odePose(const Transform& transform) {
     const Vector3 position = transform.position();
     Vector3 axes[3] = {transform.xAxis(), transform.yAxis(), transform.zAxis()};
-    if (!position.isFinite() || !orthonormalize(axes)) return std::nullopt;
+    if (!withinReach(position) || !orthonormalize(axes)) return std::nullopt;
     OdePose pose{{position.x, position.y, position.z, 0}, {}};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) pose.rotation[row * 4 + column] = axes[column][row];

@@ -4,6 +4,7 @@
 #include "physics/collision_event_group.h"
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
+#include "physics/physics_limits.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int MostContacts = 256;
 constexpr int FewestQuickStepIterations = 20; // with fewer, resting bodies gain energy and never settle
+constexpr int MostQuickStepIterations = 1000; // more would hold the frame for no visible gain
 
 OdeWorld ode;
 std::unordered_set<PhysicsGeom*> physicsObjects;
@@ -94,6 +96,7 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
 
 /// Collides, then runs the callbacks of what touched.
 void runPass(bool stepping, auto collide) {
+    dAllocateODEDataForThread(dAllocateMaskAll); // the colliders keep caches for each thread that calls them
     Pass pass{stepping, {}};
     collide(&pass);
     for (Touch& touch : pass.touches)
@@ -151,7 +154,7 @@ bool physicsReady() {
 }
 
 void setGravity(Vector3 gravity) {
-    if (ode.world && gravity.isFinite()) dWorldSetGravity(ode.world, gravity.x, gravity.y, gravity.z);
+    if (ode.world && withinReach(gravity)) dWorldSetGravity(ode.world, gravity.x, gravity.y, gravity.z);
 }
 
 Vector3 gravity() {
@@ -173,14 +176,19 @@ void stepPhysics(float seconds) {
     if (!ode.world || inPass) return;
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
-    if (!(seconds > 0) || !std::isfinite(seconds)) return;
+    if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
     });
-    if (solverIterations == 0) return void(dWorldStep(ode.world, seconds));
-    dWorldSetQuickStepNumIterations(ode.world, std::max(solverIterations, FewestQuickStepIterations));
-    dWorldQuickStep(ode.world, seconds);
+    if (solverIterations == 0) {
+        dWorldStep(ode.world, seconds);
+    } else {
+        dWorldSetQuickStepNumIterations(
+            ode.world, std::clamp(solverIterations, FewestQuickStepIterations, MostQuickStepIterations));
+        dWorldQuickStep(ode.world, seconds);
+    }
+    for (PhysicsGeom* object : physicsObjects) object->restrain();
 }
 
 void testCollisions(CollisionTest test) {

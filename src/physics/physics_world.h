@@ -15,15 +15,16 @@ void initPhysics();
 void destroyPhysicsSpaces();
 bool physicsReady();
 
-/// Values that are not finite are ignored.
+/// Values out of reach (physics_limits.h) are ignored.
 void setGravity(Vector3 gravity);
 Vector3 gravity();
 /// Contacts asked for per touching pair while stepping, held within 1 to 256.
 void setMaxContacts(int count);
-/// 0 selects the exact step; any other number the iterative one, with at least 20 iterations.
+/// 0 selects the exact step; any other number the iterative one, with 20 to 1000 iterations.
 void setSolverIterations(int iterations);
 
-/// Drops the contacts of the last step; then, for a positive and finite `seconds`, collides and moves the bodies.
+/// Drops the contacts of the last step; then, for a positive `seconds` up to the longest step, collides and moves the
+/// bodies. A body that ends out of reach stops.
 void stepPhysics(float seconds);
 /// Runs the collision callbacks of what touches, without moving anything.
 void testCollisions(CollisionTest test);

@@ -241,6 +241,14 @@ TEST_F(Physics, ValuesThatCouldHarmTheWorldAreIgnored) {
         for _, mass in ipairs{0, -1, nan, huge} do setp(274, 2049, mass) expect({getp(1541)}, {0, 0, 0}) end
         lock(0x100101) scale(0, 0, 0) unlock() setp(274, 2050, 1) step(1 / 60)
         lock(0x100101) translate(true, nan, 0, 0) unlock() step(1 / 60)
+        local most = 3.4e38
+        setp(274, 2049, most) setp(1541, false, most, most, 0) setp(1542, true, most, 0, 0) step(most) step(1 / 60)
+        -- The extremes that are taken leave the world working.
+        for _, mass in ipairs{1e-6, 1e12} do
+            lock(0x100101) identity() translate(true, 0, 1.04, 0) unlock() setp(274, 2049, mass)
+            setp(1541, false, 1e9, -1e9, 0) setp(1542, true, 1e9, 1e9, 1e9) setp(1542, false, 1e9, 0, 0)
+            step(1000) setp(1541, true, 0, -1e9, 0) step(1 / 60) step(1000) step(1 / 60)
+        end
         new(257, "empty", 0, 0, 0) new(0x100101) setp(272) setp(274, 2050, 1) step(1 / 60)
         expect({getp(1541)}, {0, 0, 0})
         step(4352, 0) step(4352, 272) step(4352, 274)
