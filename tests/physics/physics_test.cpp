@@ -10,7 +10,7 @@ std::string meshRecord(std::string_view name, const std::vector<Vector3>& positi
                  faces, indices, std::vector(size_t(faces), 0), 1.f, 0, false);
 }
 
-/// A square of side 20 at y = 0, solid below.
+/// A square of side 20 at y = 0, facing up.
 std::string floorRecord() {
     return meshRecord("floor", {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}}, {0, 1, 2, 0, 2, 3});
 }
@@ -148,7 +148,12 @@ constexpr std::string_view Touches = R"(
         touches[#touches + 1] = me .. ">" .. other
     end
     function listen(node) state(0x100101, node) expect({addeventcb("touched", "OnColl", 1)}, {}) end
-    function sensor(x, y, z) state(257, "ball") local node = new(0x100101) lock(0x100101) translate(true, x, y, z) unlock() set(4352, 2051) return node end
+    function sensor(x, y, z)
+        state(257, "ball") local node = new(0x100101)
+        lock(0x100101) translate(true, x, y, z) unlock()
+        set(4352, 2051)
+        return node
+    end
 )";
 
 TEST_F(Physics, CollisionCallbacksFireOnceAFrameWithThePartner) {
@@ -211,7 +216,12 @@ TEST_F(Physics, TimedStepsAreTheSameAtAnyFrameRate) {
 TEST_F(Physics, NodesWithPhysicsLoadCopyAndGo) {
     EXPECT_TRUE(runs(R"(
         state(262, "hall") render()
-        nodes = {} function note() nodes[get(0x100101, 314)] = (nodes[get(0x100101, 314)] or {}) table.insert(nodes[get(0x100101, 314)], get(5635, 0x100101)) end
+        nodes = {}
+        function note()
+            local mesh = get(0x100101, 314)
+            nodes[mesh] = nodes[mesh] or {}
+            table.insert(nodes[mesh], get(5635, 0x100101))
+        end
         forevery(257, "note")
         local crate, odd = nodes.cube[1], nodes.cube[2]
         state(0x100101, odd) setp(1541, true, 1, 1, 1) expect({getp(1541)}, {0, 0, 0})
