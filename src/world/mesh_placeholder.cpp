@@ -169,10 +169,17 @@ PhysicsBody* MeshPlaceholder::body() const {
     return physicsKind_ == 1 ? static_cast<PhysicsBody*>(physics_.get()) : nullptr;
 }
 
+/// The node keeps its scale. Its own transform follows the body, so that computing its world anew, as a scene does
+/// whenever it builds its trees, leaves the body where it is.
 void MeshPlaceholder::takeBodyPose() {
     const PhysicsBody* dynamic = body();
     if (!dynamic || !dynamic->hasBody()) return;
-    dynamic->getTransform(worldTransform());
+    Transform& world = worldTransform();
+    const float scales[] = {world.xAxis().length(), world.yAxis().length(), world.zAxis().length()};
+    dynamic->getTransform(world);
+    for (int axis = 0; axis < 3; ++axis) world.setAxis(axis, world.matrix().row(axis) * scales[axis]);
+    const Placeholder* above = parent();
+    localTransform().setMatrix(above ? world.matrix() * above->worldTransform().matrix().inverse() : world.matrix());
     updateBounds();
     updateChildren();
 }

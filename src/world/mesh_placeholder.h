@@ -77,7 +77,7 @@ public:
     /// Null unless the node is dynamic.
     PhysicsBody* body() const;
     int physicsKind() const override { return physicsKind_; }
-    /// A node whose body has moved takes its pose, as a camera is about to consider it.
+    /// A node whose body has moved takes its position and rotation, as a camera is about to consider it.
     void takeBodyPose();
 
 private:

@@ -137,6 +137,12 @@ TEST_F(Physics, PosesPassBetweenNodeAndBody) {
         expectNear(select(3, get(2306)), 30)
         step(0.1)
         expectNear(pose()[2], 30 + (falling - 1) * 0.1, 0.01)
+
+        -- The node keeps its scale, and a scene that builds its trees anew leaves the body where it is.
+        lock(0x100101) scale(2, 2, 2) unlock() step(0.1) y = pose()[2]
+        lock(0x101601) expectNear(get3(4864, get3(1024)), 2) unlock()
+        set(262, 5637) expectNear(select(3, get(2306)), y)
+        step(0.1) expect(pose()[2] < y, true)
     )"));
 }
 
