@@ -88,11 +88,14 @@ TEST_F(Physics, FreeFallAndForcesGiveTextbookVelocities) {
 
 TEST_F(Physics, BallsAndBoxesComeToRestOnAFloor) {
     EXPECT_TRUE(runs(R"(
-        local ball = drop(2049, -3, 3, 0)
-        local box = drop(2050, 3, 4, 0)
-        run(600)
-        state(0x100101, ball) expectNear({getp(1541)}, {0, 0, 0}, 0.01) expectNear(pose(), {-3, 1, 0}, 0.05)
-        state(0x100101, box) expectNear({getp(1541)}, {0, 0, 0}, 0.01) expectNear(pose(), {3, 1, 0}, 0.05)
+        -- Both with the iterative step and with the exact one.
+        for z, iterations in pairs{[-4] = 1, [4] = 0} do
+            setp(1033, iterations)
+            local ball, box = drop(2049, -3, 3, z), drop(2050, 3, 4, z)
+            run(600)
+            state(0x100101, ball) expectNear({getp(1541)}, {0, 0, 0}, 0.01) expectNear(pose(), {-3, 1, z}, 0.05)
+            state(0x100101, box) expectNear({getp(1541)}, {0, 0, 0}, 0.01) expectNear(pose(), {3, 1, z}, 0.05)
+        end
     )"));
 }
 
