@@ -129,6 +129,7 @@ enum class SetCode {
     ClearOnBegin = 310,
     Shadow = 311,
     Off = 2052,
+    CollisionOnly = 4352,
     DepthTest = 4865,
     DepthWrite = 4866,
     DepthBias = 4867,
@@ -271,6 +272,36 @@ enum class ParticleCode {
 };
 
 // ---- Physics
+
+/// For `setp`, `getp` and `step`. Every `setp` code after `Remove` acts on the current mesh node.
+enum class PhysicsCode {
+    Remove = 2052,
+    RemoveAll = 310,
+    Static = 272,
+    Dynamic = 274,
+    Velocity = 1024, ///< for `getp`: the linear velocity
+    LinearVelocity = 1541,
+    AngularVelocity = 1542,
+    SoftErp = 1543,
+    SoftCfm = 1544,
+    Motion1 = 1545,
+    Motion2 = 1546,
+    Slip1 = 1547,
+    Slip2 = 1548,
+    FrictionApprox = 1549,
+    Friction = 1550,
+    Bounce = 5120,
+    BodyEnabled = 1806,
+    Iterations = 1033,
+    Gravity = 2048,
+    Collisions = 4352, ///< for `setp`: the most contacts of a pair; for `step`: a collision test
+};
+
+/// The shape of a dynamic node's body; any other code gives a sphere too.
+enum class BodyShapeCode { Sphere = 2049, Box = 2050 };
+
+/// What the physics overloads of `addeventcb` and `addtimedcb` add.
+enum class PhysicsEventCode { DrawMaterial = 261, RenderScene = 262, Step = 2048, CollisionTest = 4352 };
 
 // ---- Sound and video
 

@@ -2,6 +2,7 @@
 
 #include "api/codes.h"
 #include "api/node_api.h"
+#include "physics/physics_geom.h"
 #include "render/material.h"
 #include "render/mesh.h"
 #include "script/event_group.h"
@@ -84,6 +85,14 @@ int setShadow(Args args) {
     if (args.isNumber(2)) node->setShadowExtrusionScale(args.number(2));
     else if (args.flag(2)) node->enableShadow();
     else node->disableShadow();
+    return 0;
+}
+
+int setCollisionOnly(Args args) {
+    MeshPlaceholder* node = CurrentState::meshPlaceholder();
+    if (!node) return 0;
+    if (args.code<DeviceCode>(2) == DeviceCode::On) node->makeCollisionOnly();
+    else if (PhysicsGeom* physics = node->physics()) physics->removeFromCollisionSpace();
     return 0;
 }
 

@@ -107,6 +107,7 @@ int set3d(Args args) {
     case SetCode::Mesh:
     case SetCode::MeshNode: return setMeshNode(args);
     case SetCode::Shadow: return setShadow(args);
+    case SetCode::CollisionOnly: return setCollisionOnly(args);
     case SetCode::LightNode: return setLight(args);
     case SetCode::Parent: return setParent(args);
     case SetCode::Snapshot: return setSnapshot(args);

@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "input/input_state.h"
 #include "media/sound_manager.h"
+#include "physics/physics_world.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "render/back_buffer_target.h"
@@ -89,6 +90,7 @@ Application::~Application() {
 
     requestQuit(); // game objects then skip their "destroy"
     host_.reset();
+    destroyPhysicsSpaces();
     stopVideo();
     setFatalMessageBox(nullptr);
     instance_ = nullptr;
@@ -118,6 +120,7 @@ void Application::startGame() {
     if (!windowPostponed_) createWindow();
     if (quitRequested()) return;
 
+    initPhysics();
     startTimer();
     runFirstEntry();
 }

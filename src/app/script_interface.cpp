@@ -13,6 +13,7 @@
 #include "api/mesh_node_api.h"
 #include "api/net_api.h"
 #include "api/node_api.h"
+#include "api/physics_api.h"
 #include "api/render_api.h"
 #include "api/state_api.h"
 #include "api/text_api.h"
@@ -156,7 +157,12 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::doNothing, "inspect");
     registerGameObjectClass(host);
     registerMatrixFunctions(host);
+    host.registerFunction(api::getp, "getp");
+    host.registerFunction(api::setp, "setp");
+    host.registerFunction(api::step, "step");
+    host.registerOverload(api::addPhysicsEventCallback, "addeventcb");
     host.registerOverload(api::addVisibleCallback, "addeventcb");
+    host.registerOverload(api::addPhysicsTimedCallback, "addtimedcb");
     host.registerFunction(api::gui, "gui");
 }
 

@@ -52,6 +52,7 @@ bool Mesh::create(int64_t vertices, int64_t faces, gpu::VertexLayout layout) {
     subsetEnds_.clear();
     hasColours_ = false;
     shadowVolume_.reset();
+    collisionTriangles_.reset();
     geometry_.setVertices(vertices_, layout_);
     geometry_.setIndices(indices_);
     return sensible;
@@ -174,6 +175,15 @@ void Mesh::drawFaces(int first, int end) const {
     // Lines take the same indices in pairs, all but the last pair.
     if (lineModeActive()) geometry_.draw(gpu::Primitive::Lines, first * 3, (count / 2 - 1) * 2);
     else geometry_.draw(gpu::Primitive::Triangles, first * 3, count);
+}
+
+std::shared_ptr<const CollisionTriangles> Mesh::collisionTriangles() {
+    if (!collisionTriangles_) {
+        const auto faces = indices();
+        collisionTriangles_ = std::make_shared<const CollisionTriangles>(
+            CollisionTriangles{positions_, std::vector<uint32_t>(faces.begin(), faces.end())});
+    }
+    return collisionTriangles_;
 }
 
 void Mesh::buildShadowVolume() {

@@ -12,6 +12,12 @@ namespace vek {
 class Material;
 class ShadowVolume;
 
+/// A mesh's triangles as collision sees them: three indices for each face, each one within the positions.
+struct CollisionTriangles {
+    std::vector<Vector3> positions;
+    std::vector<uint32_t> indices;
+};
+
 /// Indexed triangles in subsets, one for each attribute id. A mesh can be made and filled without a device.
 class Mesh : public NumberedObject, public NamedObject, public RefCounted, public StreamObject {
 public:
@@ -73,6 +79,9 @@ public:
     /// A subset that does not exist draws nothing.
     void drawSubset(int subset, Material& material);
 
+    /// Built on first use, and kept until `create` starts the mesh again; later changes do not reach it.
+    std::shared_ptr<const CollisionTriangles> collisionTriangles();
+
     /// Built once; later changes to the mesh do not reach it.
     void buildShadowVolume();
     /// Inside a pass of the extrusion effect.
@@ -110,6 +119,7 @@ private:
     Bytes vertices_; ///< in `layout_`
     IndexedGeometry geometry_;
     std::unique_ptr<ShadowVolume> shadowVolume_;
+    std::shared_ptr<const CollisionTriangles> collisionTriangles_;
 };
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "world/mesh_placeholder.h"
 
+#include "physics/physics_body.h"
 #include "render/material.h"
 #include "render/mesh.h"
 #include "render/render_device.h"
@@ -33,6 +34,7 @@ MeshPlaceholder::MeshPlaceholder() : Placeholder(NodeKind::Mesh, "mesh") {}
 
 MeshPlaceholder::~MeshPlaceholder() {
     dropWatchers();
+    physics_.reset();
     if (visibleGroup_ && ScriptHost::hasMain()) ScriptHost::main().removeGroup(*visibleGroup_);
 }
 
@@ -52,10 +54,15 @@ void MeshPlaceholder::copyFrom(const MeshPlaceholder& source) {
     shadowExtrusionScale_ = source.shadowExtrusionScale_;
     shadowMesh_ = source.shadowMesh_;
     physicsKind_ = source.physicsKind_;
+    // The copy gets an empty object of the same sort: it takes part in no collision until it is made anew.
+    if (!source.physics_) physics_.reset();
+    else if (physicsKind_ == 1) physics_ = std::make_unique<PhysicsBody>(*this);
+    else physics_ = std::make_unique<PhysicsGeom>(*this);
 }
 
 void MeshPlaceholder::worldChanged() {
     updateBounds();
+    if (physics_) physics_->setTransform(worldTransform());
 }
 
 void MeshPlaceholder::updateBounds() {
@@ -112,6 +119,79 @@ void MeshPlaceholder::testOcclusion(Material& material) {
     occluded_ = query->end() == 0;
 }
 
+void MeshPlaceholder::makeStatic() {
+    replacePhysics(std::make_unique<PhysicsGeom>(*this), 2);
+}
+
+void MeshPlaceholder::makeDynamic() {
+    replacePhysics(std::make_unique<PhysicsBody>(*this), 1);
+}
+
+void MeshPlaceholder::replacePhysics(std::unique_ptr<PhysicsGeom> physics, int kind) {
+    if (physics_) physics->adoptCollisionGroup(*physics_);
+    physics_ = std::move(physics);
+    physicsKind_ = kind;
+    physics_->makeTriMesh();
+    updateWorld();
+}
+
+void MeshPlaceholder::makeCollisionOnly() {
+    if (!physics_) {
+        physics_ = std::make_unique<PhysicsGeom>(*this);
+        physics_->makeTriMesh();
+    }
+    physics_->moveToCollisionSpace();
+    physicsKind_ = 2;
+    updateWorld();
+}
+
+void MeshPlaceholder::setBodyShape(int shape, float mass) {
+    bodyShape_ = shape;
+    PhysicsBody* dynamic = body();
+    if (!isEnabled() || !dynamic) return;
+    dynamic->makeBody(shape == BoxBody ? PhysicsBody::Shape::Box : PhysicsBody::Shape::Sphere, mass);
+    updateWorld();
+}
+
+float MeshPlaceholder::mass() const {
+    const PhysicsBody* dynamic = body();
+    return dynamic ? dynamic->mass() : 0;
+}
+
+void MeshPlaceholder::removePhysics() {
+    if (!physics_) return;
+    physics_->removeFromAllSpaces();
+    physics_->release();
+    physicsKind_ = 0;
+}
+
+PhysicsBody* MeshPlaceholder::body() const {
+    return physicsKind_ == 1 ? static_cast<PhysicsBody*>(physics_.get()) : nullptr;
+}
+
+/// The node keeps its scale. Its own transform follows the body, so that computing its world anew, as a scene does
+/// whenever it builds its trees, leaves the body where it is.
+void MeshPlaceholder::takeBodyPose() {
+    const PhysicsBody* dynamic = body();
+    if (!dynamic || !dynamic->hasBody()) return;
+    Transform& world = worldTransform();
+    const float scales[] = {world.xAxis().length(), world.yAxis().length(), world.zAxis().length()};
+    dynamic->getTransform(world);
+    for (int axis = 0; axis < 3; ++axis) world.setAxis(axis, world.matrix().row(axis) * scales[axis]);
+    const Placeholder* above = parent();
+    localTransform().setMatrix(above ? world.matrix() * above->worldTransform().matrix().inverse() : world.matrix());
+    updateBounds();
+    updateChildren();
+}
+
+Box3 MeshPlaceholder::physicsBox() const {
+    return mesh_ ? mesh_->box() : Box3{};
+}
+
+std::shared_ptr<const CollisionTriangles> MeshPlaceholder::physicsTriangles() {
+    return mesh_ ? mesh_->collisionTriangles() : nullptr;
+}
+
 void MeshPlaceholder::enableShadow() {
     castsShadow_ = true;
     if (!shadowMesh_) shadowMesh_ = mesh_;
@@ -131,7 +211,7 @@ bool MeshPlaceholder::readDetails(ChunkFile& file) {
     const std::string shadowMeshName = file.readString();
     shadowExtrusionScale_ = file.read<float>();
     OwnedString::set(file.readString());
-    mass_ = file.read<float>();
+    const float mass = file.read<float>();
     bodyShape_ = file.read<int32_t>();
     sortedDepthWrite_ = file.readFlag();
     file.endChunk();
@@ -143,7 +223,18 @@ bool MeshPlaceholder::readDetails(ChunkFile& file) {
     if (!mesh->hasColours()) mesh->colourFromMaterial(*material);
     shadowMesh_ = shadowMeshName.empty() ? mesh : findMeshAnywhereExact(shadowMeshName);
     if (castsShadow) enableShadow();
+    readPhysics(mass);
     return true;
+}
+
+/// A dynamic node of another shape keeps its kind without an object, which every physics operation allows.
+void MeshPlaceholder::readPhysics(float mass) {
+    if (physicsKind_ == 2) return makeStatic();
+    if (physicsKind_ != 1) return;
+    setEnabled(true);
+    if (bodyShape_ != BallBody && bodyShape_ != BoxBody) return;
+    makeDynamic();
+    setBodyShape(bodyShape_, mass);
 }
 
 void MeshPlaceholder::writeDetails(ChunkFile& file) const {
@@ -155,7 +246,7 @@ void MeshPlaceholder::writeDetails(ChunkFile& file) const {
     file.writeString(nameOf(shadowMesh_ ? shadowMesh_.get() : mesh()));
     file.write(shadowExtrusionScale_);
     file.writeString(text());
-    file.write(mass_);
+    file.write(mass());
     file.write<int32_t>(bodyShape_);
     file.write(sortedDepthWrite_);
     file.endWriteChunk();

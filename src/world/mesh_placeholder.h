@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/physics_owner.h"
 #include "world/placeholder.h"
 
 namespace vek {
@@ -8,9 +9,11 @@ class EventGroup;
 class LightPlaceholder;
 class Material;
 class Mesh;
+class PhysicsBody;
+class PhysicsGeom;
 
 /// A node that places a mesh with a material. It is what cameras cull, sort and draw.
-class MeshPlaceholder final : public Placeholder {
+class MeshPlaceholder final : public Placeholder, public PhysicsOwner {
 public:
     MeshPlaceholder();
     ~MeshPlaceholder() override;
@@ -54,7 +57,37 @@ public:
     void setShadowExtrusionScale(float scale) { shadowExtrusionScale_ = scale; }
     void drawShadowVolume();
 
+    /// The body codes of the body shape.
+    enum BodyShape { SphereBody = 1, BallBody = 2, BoxBody = 3 };
+
+    /// A static triangle mesh of the node's mesh. The collision group of what the node had is kept.
+    void makeStatic();
+    /// The same as a body to be, which collides as a triangle mesh until `setBodyShape` makes it.
+    void makeDynamic();
+    /// A triangle mesh that is only tested for touches, unless the node has a geometry already, which moves there.
+    void makeCollisionOnly();
+    /// Remembers the shape; a dynamic node that is enabled gets its body, at its pose.
+    void setBodyShape(int shape, float mass);
+    /// The mass of the body; 0 without one.
+    float mass() const;
+    /// Takes the node out of all collisions and lets its body and collision group go; the emptied object stays.
+    void removePhysics();
+    /// Null until physics is first asked of the node.
+    PhysicsGeom* physics() const { return physics_.get(); }
+    /// Null unless the node is dynamic.
+    PhysicsBody* body() const;
+    int physicsKind() const override { return physicsKind_; }
+    /// A node whose body has moved takes its position and rotation, as a camera is about to consider it.
+    void takeBodyPose();
+
 private:
+    Watchable& physicsNode() override { return *this; }
+    float physicsRadius() const override { return sphere().radius; }
+    Box3 physicsBox() const override;
+    std::shared_ptr<const CollisionTriangles> physicsTriangles() override;
+    void replacePhysics(std::unique_ptr<PhysicsGeom> physics, int kind);
+    void readPhysics(float mass);
+
     void worldChanged() override;
     void updateBounds();
     bool readDetails(ChunkFile& file) override;
@@ -78,8 +111,8 @@ private:
     float shadowExtrusionScale_ = 1;
     Watch<Mesh> shadowMesh_;
 
+    std::unique_ptr<PhysicsGeom> physics_;
     int physicsKind_ = 0;
-    float mass_ = 0;
     int bodyShape_ = 0;
 };
 

@@ -33,7 +33,9 @@ void VisibleSet::collect(Scene& scene, const Matrix4& view, const Matrix4& proje
     const Frustum frustum(view * projection);
     MeshPlaceholder::beginCollection();
     scene.cullNodes(frustum, [&](MeshPlaceholder& node) {
-        if (node.enterCollection() && node.isVisible() && frustum.intersectsSphere(node.sphere())) queue(node, view);
+        if (!node.enterCollection()) return;
+        node.takeBodyPose();
+        if (node.isVisible() && frustum.intersectsSphere(node.sphere())) queue(node, view);
     });
     std::sort(opaque_.begin(), opaque_.end());
     std::sort(sorted_.begin(), sorted_.end());

@@ -1,0 +1,144 @@
+#include "physics/physics_body.h"
+
+#include "physics/ode_world.h"
+#include "physics/physics_limits.h"
+#include "physics/physics_pose.h"
+#include "render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vek {
+namespace {
+
+Vector3 toVector(const dReal* value) {
+    return {float(value[0]), float(value[1]), float(value[2])};
+}
+
+bool isSize(float value) {
+    return value >= 0 && withinReach(value);
+}
+
+bool withinReach(const dReal* value) {
+    return std::abs(value[0]) <= PhysicsReach && std::abs(value[1]) <= PhysicsReach &&
+           std::abs(value[2]) <= PhysicsReach;
+}
+
+} // namespace
+
+PhysicsBody::~PhysicsBody() {
+    destroyBody();
+}
+
+void PhysicsBody::makeBody(Shape shape, float mass) {
+    const OdeWorld& ode = odeWorld();
+    const float radius = owner().physicsRadius();
+    const Box3 box = owner().physicsBox();
+    const Vector3 sides = box.max - box.min;
+    const bool fits = shape == Shape::Box ? isSize(sides.x) && isSize(sides.y) && isSize(sides.z) : isSize(radius);
+    const std::shared_ptr<const CollisionTriangles> triangles = owner().physicsTriangles();
+    const bool hasMesh = triangles && !triangles->indices.empty();
+    if (!ode.world || !hasMesh || !fits || !(mass >= LightestBody && mass <= HeaviestBody)) return;
+
+    destroyBody();
+    body_ = dBodyCreate(ode.world);
+    dMass record;
+    // The library refuses a body without inertia; a unit tensor lets it turn.
+    dMassSetParameters(&record, mass, 0, 0, 0, 1, 1, 1, 0, 0, 0);
+    dBodySetMass(body_, &record);
+    dxGeom* geometry = shape == Shape::Box ? dCreateBox(ode.dynamicSpace, sides.x, sides.y, sides.z)
+                                           : dCreateSphere(ode.dynamicSpace, radius);
+    dGeomSetBody(geometry, body_);
+    adopt(geometry, State::Body);
+}
+
+void PhysicsBody::destroyBody() {
+    destroyGeometry();
+    if (body_) dBodyDestroy(body_);
+    body_ = nullptr;
+}
+
+void PhysicsBody::dropHandles() {
+    destroyBody();
+}
+
+void PhysicsBody::restrain() {
+    if (!body_ || (withinReach(dBodyGetPosition(body_)) && withinReach(dBodyGetLinearVel(body_)) &&
+                   withinReach(dBodyGetAngularVel(body_))))
+        return;
+    dBodySetLinearVel(body_, 0, 0, 0);
+    dBodySetAngularVel(body_, 0, 0, 0);
+    dBodyDisable(body_);
+}
+
+void PhysicsBody::getTransform(Transform& transform) const {
+    if (body_) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+}
+
+float PhysicsBody::mass() const {
+    if (!body_) return 0;
+    dMass record;
+    dBodyGetMass(body_, &record);
+    return float(record.mass);
+}
+
+void PhysicsBody::addForce(Vector3 force) {
+    if (body_ && withinReach(force)) dBodyAddForce(body_, force.x, force.y, force.z);
+}
+
+void PhysicsBody::addTorque(Vector3 torque) {
+    if (body_ && withinReach(torque)) dBodyAddTorque(body_, torque.x, torque.y, torque.z);
+}
+
+void PhysicsBody::setLinearVelocity(Vector3 velocity) {
+    if (body_ && withinReach(velocity)) dBodySetLinearVel(body_, velocity.x, velocity.y, velocity.z);
+}
+
+void PhysicsBody::setAngularVelocity(Vector3 velocity) {
+    if (body_ && withinReach(velocity)) dBodySetAngularVel(body_, velocity.x, velocity.y, velocity.z);
+}
+
+Vector3 PhysicsBody::linearVelocity() const {
+    return body_ ? toVector(dBodyGetLinearVel(body_)) : Vector3{};
+}
+
+Vector3 PhysicsBody::angularVelocity() const {
+    return body_ ? toVector(dBodyGetAngularVel(body_)) : Vector3{};
+}
+
+void PhysicsBody::setEnabled(bool enabled) {
+    if (!body_) return;
+    if (enabled) dBodyEnable(body_);
+    else dBodyDisable(body_);
+}
+
+bool PhysicsBody::isEnabled() const {
+    return body_ && dBodyIsEnabled(body_);
+}
+
+void PhysicsBody::setFriction(float mu, float mu2) {
+    // Unlimited friction is meant, and allowed; what is not a number is not.
+    if (std::isnan(mu) || std::isnan(mu2)) return;
+    surface_.mu = std::clamp(mu, 0.f, FLT_MAX);
+    surface_.mu2 = std::clamp(mu2, 0.f, FLT_MAX);
+}
+
+void PhysicsBody::setBounce(float bounce, float velocity) {
+    if (!std::isfinite(bounce) || !std::isfinite(velocity)) return;
+    surface_.bounce = bounce;
+    surface_.bounceVelocity = velocity;
+    setFlag(SurfaceSettings::Bounce, bounce != 0);
+}
+
+void PhysicsBody::setFrictionApprox(bool first, bool second) {
+    setFlag(SurfaceSettings::Approx1_1, first);
+    setFlag(SurfaceSettings::Approx1_2, second);
+}
+
+void PhysicsBody::setSurfaceValue(float& field, int flag, float value) {
+    if (!std::isfinite(value)) return;
+    field = value;
+    setFlag(flag, value != 0);
+}
+
+} // namespace vek

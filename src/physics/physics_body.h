@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/vector.h"
+#include "physics/physics_geom.h"
+
+#include <cfloat>
+
+struct dxBody;
+
+namespace vek {
+
+/// How a body's touches behave: the surface of every contact where this body is the first dynamic side.
+struct SurfaceSettings {
+    /// Flags of the contact mode.
+    enum Mode : int {
+        Bounce = 0x4,
+        SoftErp = 0x8,
+        SoftCfm = 0x10,
+        Motion1 = 0x20,
+        Motion2 = 0x40,
+        Slip1 = 0x80,
+        Slip2 = 0x100,
+        Approx1_1 = 0x1000,
+        Approx1_2 = 0x2000,
+    };
+
+    int mode = Bounce | SoftCfm;
+    float mu = FLT_MAX; ///< no limit to friction
+    float mu2 = 0;
+    float bounce = 0.6f;
+    float bounceVelocity = 0.00005f;
+    float softErp = 0;
+    float softCfm = 0.000002f;
+    float motion1 = 0, motion2 = 0;
+    float slip1 = 0, slip2 = 0;
+};
+
+/// A rigid body with a sphere or a box as its geometry. Until it is made, the node collides as a static triangle
+/// mesh with this object's contact settings. Without a body, its reads give zeros and its commands do nothing.
+class PhysicsBody final : public PhysicsGeom {
+public:
+    enum class Shape { Sphere, Box };
+
+    explicit PhysicsBody(PhysicsOwner& owner) : PhysicsGeom(owner) {}
+    ~PhysicsBody() override;
+
+    bool hasBody() const { return body_ != nullptr; }
+    /// A sphere of the owner's radius or a box of its extents, at the owner's pose. A mass that is not positive, or
+    /// beyond reason, or an owner without triangles, makes no body and leaves everything as it was.
+    void makeBody(Shape shape, float mass);
+    void destroyBody();
+    /// The body's pose replaces the position and the axes; the transform is left alone without a body.
+    void getTransform(Transform& transform) const;
+    float mass() const;
+
+    // Values out of reach (physics_limits.h) are ignored.
+    void addForce(Vector3 force);
+    void addTorque(Vector3 torque);
+    void setLinearVelocity(Vector3 velocity);
+    void setAngularVelocity(Vector3 velocity);
+    Vector3 linearVelocity() const;
+    Vector3 angularVelocity() const;
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+
+    // These act with or without a body. A value other than 0 switches its mode flag on, and 0 switches it off.
+    void setFriction(float mu, float mu2);
+    void setSoftErp(float value) { setSurfaceValue(surface_.softErp, SurfaceSettings::SoftErp, value); }
+    void setSoftCfm(float value) { setSurfaceValue(surface_.softCfm, SurfaceSettings::SoftCfm, value); }
+    void setMotion1(float value) { setSurfaceValue(surface_.motion1, SurfaceSettings::Motion1, value); }
+    void setMotion2(float value) { setSurfaceValue(surface_.motion2, SurfaceSettings::Motion2, value); }
+    void setSlip1(float value) { setSurfaceValue(surface_.slip1, SurfaceSettings::Slip1, value); }
+    void setSlip2(float value) { setSurfaceValue(surface_.slip2, SurfaceSettings::Slip2, value); }
+    void setBounce(float bounce, float velocity);
+    void setFrictionApprox(bool first, bool second);
+
+    const SurfaceSettings* surface() const override { return &surface_; }
+    /// A body that has gone out of reach stops there, switched off.
+    void restrain() override;
+    void dropHandles() override;
+
+private:
+    void setSurfaceValue(float& field, int flag, float value);
+    void setFlag(int flag, bool on) { surface_.mode = on ? surface_.mode | flag : surface_.mode & ~flag; }
+
+    SurfaceSettings surface_;
+    dxBody* body_ = nullptr;
+};
+
+} // namespace vek

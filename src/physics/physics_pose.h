@@ -1,0 +1,23 @@
+// Between the engine's transforms, whose rows are the axes, and the library's rotations for column vectors.
+#pragma once
+
+#include "base/transform.h"
+
+#include <ode/ode.h>
+
+#include <optional>
+
+namespace vek {
+
+struct OdePose {
+    dVector3 position;
+    dMatrix3 rotation;
+};
+
+/// The position and the pure rotation of a transform; nothing when the position is out of reach or the axes are
+/// degenerate.
+std::optional<OdePose> odePose(const Transform& transform);
+/// Replaces the transform's position and axes.
+void applyOdePose(const dReal* position, const dReal* rotation, Transform& transform);
+
+} // namespace vek
