@@ -1,5 +1,6 @@
 #include "script/thread.h"
 
+#include "platform/thread_records.h"
 #include "script/interpreter_lock.h"
 
 #include <atomic>
@@ -28,6 +29,7 @@ bool Thread::start(std::function<void()> procedure) {
     ++liveCount;
     try {
         entry.thread = std::jthread([&entry, procedure = std::move(procedure)] {
+            freeThreadRecordsAtEnd();
             procedure();
             entry.ended = true;
             --liveCount;

@@ -155,14 +155,19 @@ TEST_F(MainWindowTest, AScreenSaversSettingsAreOnlyABox) {
 }
 
 TEST_F(MainWindowTest, TheFileDialogGivesAFullPathOrNil) {
-    const std::string file = game.write("level.txt", "");
+    // The dialog opens in the game's folder, where no file passes the filter: once the folder has been read, the
+    // dialog would add the name of the first one that did to whatever has been typed.
+    const TemporaryFolder elsewhere;
+    const std::string file = elsewhere.write("level.txt", "");
     game.environment("VEK_NO_DIALOGS", "");
     Process& running = game.start(R"lua(
         print(msg("", 4609, "First", "Text (*.txt)|*.txt;*.lua|All|*.*|", false))
         print(msg("", 4609, "Second", "", true)))lua");
     xdotool("search --sync --onlyvisible --name First windowfocus --sync type " + file);
     xdotool("key Return");
-    xdotool("search --sync --onlyvisible --name Second windowfocus --sync key Escape");
+    // Not sent to the window itself, which is gone before the key is let go.
+    xdotool("search --sync --onlyvisible --name Second windowfocus --sync");
+    xdotool("key Escape");
     EXPECT_EQ(running.finish().out, file + "\nnil\n");
 }
 

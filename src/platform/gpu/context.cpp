@@ -2,11 +2,36 @@
 
 #include "base/fatal.h"
 #include "platform/gpu/device.h"
+#include "platform/thread_records.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vek::gpu {
+
+namespace {
+
+/// A graphics driver keeps state for the whole process that it never frees, such as the heap where it writes the code
+/// it generates, and it is unloaded with the last window: each reload would leave that state behind, out of reach.
+/// The drivers that are loaded stay, then, until the process ends.
+void keepDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
 
 void setWindowAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -18,7 +43,10 @@ void setWindowAttributes() {
 }
 
 std::unique_ptr<Context> Context::create(SDL_Window* window) {
-    if (void* handle = SDL_GL_CreateContext(window)) return std::unique_ptr<Context>(new Context(window, handle));
+    if (void* handle = SDL_GL_CreateContext(window)) {
+        keepDriversLoaded();
+        return std::unique_ptr<Context>(new Context(window, handle));
+    }
     reportProblem("no OpenGL 3.3 context: %s", SDL_GetError());
     return nullptr;
 }
@@ -34,6 +62,7 @@ Context::~Context() {
 }
 
 void Context::take() {
+    freeThreadRecordsAtEnd(); // the window system keeps the current context in them
     if (held_) held_->leave();
     holder_.lock();
     held_ = this;

@@ -18,9 +18,9 @@ void GpuTest::SetUp() {
 }
 
 void GpuTest::TearDown() {
-    // SDL stays up: a driver that is unloaded leaves allocations which the leak checker cannot attribute.
     device.reset();
     SDL_DestroyWindow(window);
+    SDL_VideoQuit();
 }
 
 bool GpuTest::reset(const PresentParameters& parameters) {
