@@ -24,10 +24,10 @@ TEST(Objects, CallsWithoutTheirObjectsDeclineOrDoNothing) {
             free(261) free(263) get(260, 279, 0, 0, 0) get(261, 136274, "a") get(279, 281)
             get(540) get(541) get(545) get(0x10011B) get(0x100000, 1042) get(0x100101, 314) get(258, 4864) get(0x100801)
             set(2052, 1) set(263, 4866, true) set(5394, 0) set(21, 260) set(0x100102, 2051) set(261, 4609) set(4873, 1)
-            get(283, 1, 2) get(5635, 12345)]])
+            get(283, 1, 2) get(5635, 12345) set(310, true)]])
         check("nothing", [[
             new(257, "a", 769) new(279, "a") new(279, 1024, 1, 1) copy(279) free(5634, 9) add(258) add(1032) kill(5)
-            kill(262, true) set(276, 1, 2, 3) set(310, true) set(258, 1) set(4865, 258) set(257, 2051) set(311, true)
+            kill(262, true) set(276, 1, 2, 3) set(258, 1) set(4865, 258) set(257, 2051) set(311, true)
             set(260, 12345) set(262, 12345) set(136273, 99, 1) set3d(12345) get(5635, 257) load(263, "a") load(1)
             render() rendert(262) trail() anim(288) lock(0x101601) unlock() clear(4865) translate(true, 1, 2, 3)
             get3(279) addeventcb("a", "OnVisible", 1)]])

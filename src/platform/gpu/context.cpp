@@ -8,6 +8,18 @@
 
 namespace vek::gpu {
 
+namespace {
+
+/// SDL keeps the current context in storage of each thread, which only its own threads free when they end.
+void freeThreadStorageAtThreadEnd() {
+    struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    };
+    thread_local const Cleanup cleanup;
+}
+
+} // namespace
+
 void setWindowAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -37,6 +49,7 @@ void Context::take() {
     if (held_) held_->leave();
     holder_.lock();
     held_ = this;
+    freeThreadStorageAtThreadEnd();
     SDL_GL_MakeCurrent(window_, handle_);
 }
 
