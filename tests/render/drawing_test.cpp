@@ -1,0 +1,73 @@
+#include "base/text.h"
+#include "support/drawing_game.h"
+#include "support/media_files.h"
+
+#include <array>
+
+namespace vek::test {
+namespace {
+
+/// The four colours of `fourColours` in an uncompressed DDS file of 8 x 8 with alpha.
+std::string fourColourDds() {
+    std::string pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool right = x >= 4, bottom = y >= 4;
+            pixels += packed(
+                uint32_t(0xFF000000 | (right == bottom ? 0xFF0000 : 0) | (right ? 0xFF00 : 0) | (bottom ? 0xFF : 0)));
+        }
+    const std::array<uint32_t, 4> masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    return "DDS " + packed(124, 0x1007, 8, 8, 0, 0, 0) + std::string(44, '\0') +
+           packed(32, 0x41, 0, 32, masks, 0x1000, 0, 0, 0, 0) + pixels;
+}
+
+TEST(Drawing, AFourColourPictureIsUprightWhereverItGoes) {
+    const struct {
+        std::string extension, file;
+        int tolerance;
+    } cases[] = {{"png", encoded(fourColours(8, 8), "png", {"-frames", "1"}), 2},
+                 {"bmp", encoded(fourColours(8, 8), "bmp", {"-frames", "1"}), 2},
+                 {"tga", encoded(fourColours(8, 8), "tga", {"-frames", "1"}), 2},
+                 {"jpg", encoded(fourColours(8, 8), "jpg", {"-frames", "1", "-pix_fmt", "yuvj444p"}), 24},
+                 {"dds", fourColourDds(), 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        DrawingGame game;
+        game.write("four." + c.extension, c.file);
+        ASSERT_TRUE(game.draws(format(R"(
+            local tolerance = %d
+            local picture = load(263, "four.%s")
+            local direct = material(function() set(261, 263, "four.%s") end)
+            local screen = new(4689, "#", 128, 128)
+            local target = new(5639, "target", 128, 128)
+            local viaTarget = material(function() set(261, 263, "target") end)
+            local viaScreen = material(function() set(261, 263, "#") end)
+            function intoTarget() state(261, direct) draw(261) end
+            local function save(texture, name) push() state(263, texture) expect(new(4690, name), true) pop() end
+            local function corners()
+                expectPixel(32, 32, 0xFF0000, tolerance) expectPixel(96, 32, 0x00FF00, tolerance)
+                expectPixel(32, 96, 0x0000FF, tolerance) expectPixel(96, 96, 0xFFFFFF, tolerance)
+            end
+            acrossReset(function(after)
+                capture("direct" .. after, function() state(261, direct) draw(261) end) corners()
+                -- The copy of the last frame, drawn again, is copied once more when the frame ends.
+                frame(function() state(261, viaScreen) draw(261) end)
+                save(screen, "copy" .. after .. ".png")
+                capture("nested" .. after, function() state(263, target) rendert("intoTarget") state(261, viaTarget) draw(261) end)
+                corners()
+                save(target, "target" .. after .. ".png")
+            end))",
+                                      c.tolerance, c.extension.c_str(), c.extension.c_str())));
+        for (const char* name : {"copy", "target", "copy after reset", "target after reset"}) {
+            const Capture saved = game.capture(name);
+            EXPECT_EQ(saved.size(), (Size{128, 128})) << name;
+            EXPECT_TRUE(saved.shows(32, 32, 0xFF0000, c.tolerance)) << name;
+            EXPECT_TRUE(saved.shows(96, 32, 0x00FF00, c.tolerance)) << name;
+            EXPECT_TRUE(saved.shows(32, 96, 0x0000FF, c.tolerance)) << name;
+            EXPECT_TRUE(saved.shows(96, 96, 0xFFFFFF, c.tolerance)) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace vek::test
