@@ -92,5 +92,32 @@ TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     EXPECT_TRUE(batch.shows(119, 74, 0x20C040));
 }
 
+TEST(Drawing, EachStageSetupCombinesItsTextures) {
+    // Unlit, so that the diffuse colour is the material's own (255, 127, 63). The flat bump map moves nothing.
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        texture("t0.tga", 1, {0x808080}) texture("t1.tga", 1, {0x102040}) texture("t2.tga", 1, {0x204060})
+        texture("t3.tga", 1, {0x808080})
+        local slots, operations = {263, 521, 540, 545}, {1536, 1537, 1538, 1539}
+        local cases = {
+            {{}, {}, 0xFF7F3F},
+            {{0}, {4}, 0x80401F},
+            {{0, 1}, {4, 7}, 0x90605F},
+            {{0, 1, 2}, {4, 7, 7}, 0xB0A0BF},
+            {{2, 3}, {4, 22}, 0x201F17},
+            {{0, 2, 3}, {4, 7, 22}, 0xA0807F},
+            {{0, 1, 2, 3}, {4, 7, 22, 2}, 0x204060},
+        }
+        for number, case in ipairs(cases) do
+            local textures, ops, colour = unpack(case)
+            local id = material(function()
+                set(261, 276, 0.25, 0.5, 1)
+                for _, slot in ipairs(textures) do set(261, slots[slot + 1], "t" .. slot .. ".tga") end
+                for k, op in ipairs(ops) do set(261, operations[k], op) end
+            end)
+            capture("setup " .. number, function() set(258, 2052) state(261, id) draw(261) set(258, 2051) end)
+            expectPixel(64, 64, colour, 3)
+        end)"));
+}
+
 } // namespace
 } // namespace vek::test
