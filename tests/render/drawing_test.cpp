@@ -119,5 +119,40 @@ TEST(Drawing, EachStageSetupCombinesItsTextures) {
         end)"));
 }
 
+TEST(Drawing, TargetsNestAndChainAlsoAfterAReset) {
+    DrawingGame game;
+    ASSERT_TRUE(game.draws(R"(
+        flatCamera()
+        local outer, inner, chained = new(5639, "outer", 128, 128), new(5639, "inner", 128, 128),
+                                      new(5639, "chained", 128, 128)
+        local copyOuter = material(function() set(261, 263, "outer") end)
+        state(261, copyOuter) state(263, chained) swap(263) state(263, outer) add(1032)
+        function nothing() end
+        function intoInner() fade(0, 0, 128, 128, 5, 1, 0, 0, 1) end
+        function intoOuter()
+            fade(0, 0, 64, 128, 5, 1, 1, 0, 0)
+            state(263, inner) rendert("intoInner")
+            fade(64, 0, 128, 128, 5, 1, 0, 1, 0)
+        end
+        acrossReset(function(after)
+            -- Only a target that begins with a clear has its depths cleared, and the chain does not clear.
+            frame(function() render() state(263, chained) rendert("nothing") end)
+            frame(function() render() state(263, outer) rendert("intoOuter") end)
+            for _, target in ipairs{"outer", "inner", "chained"} do
+                push() state(263, target) expect(new(4690, target .. after .. ".png"), true) pop()
+            end
+        end))"));
+    for (const std::string after : {"", " after reset"}) {
+        for (const std::string name : {"outer", "chained"}) {
+            const Capture picture = game.capture(name + after);
+            EXPECT_TRUE(picture.shows(32, 64, 0xFF0000)) << name + after;
+            EXPECT_TRUE(picture.shows(96, 64, 0x00FF00)) << name + after;
+        }
+        const Capture inner = game.capture("inner" + after);
+        EXPECT_TRUE(inner.shows(32, 64, 0x0000FF)) << after;
+        EXPECT_TRUE(inner.shows(96, 64, 0x0000FF)) << after;
+    }
+}
+
 } // namespace
 } // namespace vek::test
