@@ -6,6 +6,12 @@
 #include <SDL.h>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
+#endif
+
 namespace vek::gpu {
 
 namespace {
@@ -16,6 +22,25 @@ void freeThreadStorageAtThreadEnd() {
         ~Cleanup() { SDL_TLSCleanup(); }
     };
     thread_local const Cleanup cleanup;
+}
+
+/// The OpenGL driver keeps some memory that it only lets go of when it is unloaded, which happens as the display
+/// closes. The leak check at exit would then find that memory without a reference, so under it the drivers stay
+/// loaded: one more reference to each keeps it until exit.
+void keepDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool kept = [] {
+        dl_iterate_phdr(
+            [](dl_phdr_info* library, size_t, void*) {
+                if (std::string_view(library->dlpi_name).find("/dri/") != std::string_view::npos)
+                    dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+                return 0;
+            },
+            nullptr);
+        return true;
+    }();
+    (void)kept;
+#endif
 }
 
 } // namespace
@@ -30,7 +55,10 @@ void setWindowAttributes() {
 }
 
 std::unique_ptr<Context> Context::create(SDL_Window* window) {
-    if (void* handle = SDL_GL_CreateContext(window)) return std::unique_ptr<Context>(new Context(window, handle));
+    if (void* handle = SDL_GL_CreateContext(window)) {
+        keepDriversLoaded();
+        return std::unique_ptr<Context>(new Context(window, handle));
+    }
     reportProblem("no OpenGL 3.3 context: %s", SDL_GetError());
     return nullptr;
 }
