@@ -69,6 +69,13 @@ TEST(Drawing, AFourColourPictureIsUprightWhereverItGoes) {
     }
 }
 
+TEST(Drawing, TheScreenIsCopiedAgainOnceItsSetWasFreed) {
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        capture("before", function() set(276, 10, 20, 30) clear(4865) end) expectPixel(5, 5, 0x0A141E)
+        free(5634, 0) new(5891, 0, "document") new(5897, 0, "textures")
+        capture("after", function() set(276, 40, 50, 60) clear(4865) end) expectPixel(5, 5, 0x28323C))"));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
