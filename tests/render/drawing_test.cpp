@@ -90,7 +90,7 @@ TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
             render() set(276, 64, 64, 64) clear(4865)
             fade(0, 0, 64, 128, 5, 0.5, 1, 0, 0) fade(64, 0, 128, 128, 5, -0.5, 1, 0, 0)
         end)
-        expectPixel(10, 10, 0xBF4040) expectPixel(100, 100, 0x5F2020))"));
+        expectPixel(10, 10, 0xBF4040, 0) expectPixel(100, 100, 0x5F2020, 1))"));
     const Capture batch = game.capture("batch");
     EXPECT_EQ(batch.count(0x20C040), 1000 * 4);
     EXPECT_EQ(batch.count(0), 128 * 128 - 1000 * 4);
