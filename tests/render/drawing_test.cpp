@@ -76,6 +76,22 @@ TEST(Drawing, TheScreenIsCopiedAgainOnceItsSetWasFreed) {
         capture("after", function() set(276, 40, 50, 60) clear(4865) end) expectPixel(5, 5, 0x28323C))"));
 }
 
+TEST(Drawing, ScriptThreadsMakeWhatIsDrawn) {
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        function worker()
+            texture("blue.tga", 1, {0x0000FF})
+            painted = material(function() set(261, 263, "blue.tga") end)
+            new(4688, "Liberation Sans", -40)
+            new(257, "ball", 2049, 8, 8)
+            done = true
+        end
+        new(5632, "worker")
+        repeat tick() until done
+        new(4688, "Liberation Sans", -40)
+        capture("threaded", function() state(261, painted) draw(261) width = text(0, 0, "I", 1, 1, 0, 0) end)
+        expectPixel(100, 100, 0x0000FF) expect(width > 0, true))"));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
