@@ -92,6 +92,16 @@ TEST(Drawing, ScriptThreadsMakeWhatIsDrawn) {
         expectPixel(100, 100, 0x0000FF) expect(width > 0, true))"));
 }
 
+TEST(Drawing, InLineModeAQuadGivesTheLinesOfItsTwoFaces) {
+    // The faces (0, 1, 2) and (0, 2, 3) give the lines 0-1 and 2-0: the top edge and the diagonal.
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        flatCamera() texture("green.tga", 1, {0x20C040})
+        material(function() set(261, 263) set(261, 513, true) end)
+        capture("lines", function() render() draw(20.5, 20.5, 0, 0, 100.5, 100.5, 1, 1, 5) end)
+        expectPixel(50, 20, 0x20C040) expectPixel(60, 60, 0x20C040) expectPixel(50, 21, 0)
+        expectPixel(100, 60, 0) expectPixel(20, 60, 0) expectPixel(30, 80, 0) expectPixel(60, 100, 0))"));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
