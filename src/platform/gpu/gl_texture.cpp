@@ -44,29 +44,6 @@ Bytes withSignedLuminance(ByteView pixels) {
     return converted;
 }
 
-/// The next level of a mipmap chain: each pixel is the mean of the two by two that it covers, rounded to the nearest.
-/// A side of one pixel stays one pixel. Offsets are averaged as signed bytes.
-Bytes halved(ByteView pixels, Size size, bool isSigned) {
-    const Size half = levelSize(size, 1);
-    Bytes result(byteCount(half));
-    const auto sample = [&](int x, int y, int channel) {
-        const uint8_t byte = pixels[(size_t(y) * size.width + x) * PixelBytes + channel];
-        return isSigned ? int(int8_t(byte)) : int(byte);
-    };
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x) {
-            const int left = std::min(2 * x, size.width - 1), right = std::min(2 * x + 1, size.width - 1);
-            const int top = std::min(2 * y, size.height - 1), bottom = std::min(2 * y + 1, size.height - 1);
-            for (int channel = 0; channel < int(PixelBytes); ++channel) {
-                const int sum = sample(left, top, channel) + sample(right, top, channel) +
-                                sample(left, bottom, channel) + sample(right, bottom, channel);
-                const int mean = sum >= 0 ? (sum + 2) / 4 : -((-sum + 2) / 4);
-                result[(size_t(y) * half.width + x) * PixelBytes + channel] = uint8_t(mean);
-            }
-        }
-    return result;
-}
-
 } // namespace
 
 std::unique_ptr<GlTexture> GlTexture::create(Context& context, const Picture& picture) {
@@ -100,10 +77,6 @@ bool GlTexture::hasAlpha() const {
     return !std::ranges::count(std::array{X8R8G8B8, R5G6B5, X1R5G5B5, V8U8, X8L8V8U8}, format_);
 }
 
-GLint GlTexture::storedFormat() const {
-    return isBump(format_) ? GL_RGBA8_SNORM : hasAlpha() ? GL_RGBA8 : GL_RGB8;
-}
-
 bool GlTexture::beginEdit() const {
     if (!object_.enter()) return false;
     glActiveTexture(EditingUnit);
@@ -113,7 +86,7 @@ bool GlTexture::beginEdit() const {
 
 void GlTexture::allocate(int levels) {
     beginEdit();
-    const GLint stored = storedFormat();
+    const GLint stored = isBump(format_) ? GL_RGBA8_SNORM : hasAlpha() ? GL_RGBA8 : GL_RGB8;
     glTexParameteri(target(), GL_TEXTURE_MAX_LEVEL, levels - 1);
     if (format_ == Format::V8U8) glTexParameteri(target(), GL_TEXTURE_SWIZZLE_B, GL_ONE);
     if (isBump(format_) && !hasAlpha()) glTexParameteri(target(), GL_TEXTURE_SWIZZLE_A, GL_ONE);
@@ -142,23 +115,10 @@ Bytes GlTexture::read() {
     return pixels;
 }
 
-// Filtered here rather than by the driver, so that every driver gives the same levels.
 void GlTexture::generateMipmaps() {
     if (!beginEdit()) return;
-    const int levels = fullChain(size_);
-    const bool bump = isBump(format_);
-    const GLenum layout = bump ? GL_RGBA : GL_BGRA, type = bump ? GL_BYTE : GL_UNSIGNED_BYTE;
-    const GLint stored = storedFormat();
-    glTexParameteri(target(), GL_TEXTURE_MAX_LEVEL, levels - 1);
-    for (int face = 0; face < (cube_ ? CubeFaces : 1); ++face) {
-        Bytes pixels(byteCount(size_));
-        glGetTexImage(faceTarget(face), 0, layout, type, pixels.data());
-        for (int level = 1; level < levels; ++level) {
-            pixels = halved(pixels, levelSize(size_, level - 1), bump);
-            const auto [width, height] = levelSize(size_, level);
-            glTexImage2D(faceTarget(face), level, stored, width, height, 0, layout, type, pixels.data());
-        }
-    }
+    glTexParameteri(target(), GL_TEXTURE_MAX_LEVEL, fullChain(size_) - 1);
+    glGenerateMipmap(target());
 }
 
 void GlTexture::attach(GLenum attachment, int face) const {

@@ -30,7 +30,6 @@ public:
 private:
     GLenum target() const { return cube_ ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
     GLenum faceTarget(int face) const { return cube_ ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D; }
-    GLint storedFormat() const;
     bool beginEdit() const;
     void allocate(int levels);
     void upload(int face, int level, int firstRow, Size size, ByteView pixels);
