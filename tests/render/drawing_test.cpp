@@ -102,6 +102,23 @@ TEST(Drawing, InLineModeAQuadGivesTheLinesOfItsTwoFaces) {
         expectPixel(100, 60, 0) expectPixel(20, 60, 0) expectPixel(30, 80, 0) expectPixel(60, 100, 0))"));
 }
 
+TEST(Drawing, OpeningABatchThatHoldsPrimitivesIsFatal) {
+    const std::string start = "openWindow() new(5891, 0) new(261, 'plain') "
+                              "function paint() draw(4609) draw(4609) draw(257, true) draw(257, true) ";
+    const char* const cases[][2] = {
+        {"draw(1, 1, 0, 0, 2, 2, 1, 1, 5) draw(4609)", "draw(cOPEN) called without having closed the previous batch"},
+        {"draw(0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 1, 1) draw(257, true)",
+         "draw(cMESH, true) called without having closed the previous batch"}};
+    for (const auto& [calls, message] : cases)
+        EXPECT_TRUE(Game()
+                        .run(start + calls + " end addeventcb('paint', 'render', 0) tick() tick() exit()")
+                        .failedWith(message))
+            << calls;
+    EXPECT_TRUE(Game()
+                    .run(start + "draw(4610) draw(257, false) end addeventcb('paint', 'render', 0) tick() exit()")
+                    .succeeded());
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
