@@ -123,23 +123,27 @@ TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
         flatCamera() texture("green.tga", 1, {0x20C040}) material(function() set(261, 263) end)
-        capture("batch", function()
-            render()
-            draw(4609)
-            for i = 0, 39 do for j = 0, 24 do draw(3 * i + 1, 3 * j + 1, 0, 0, 3 * i + 3, 3 * j + 3, 1, 1, 5) end end
-            draw(4610)
-        end)
-        capture("fades", function()
-            render() set(276, 64, 64, 64) clear(4865)
-            fade(0, 0, 64, 128, 5, 0.5, 1, 0, 0) fade(64, 0, 128, 128, 5, -0.5, 1, 0, 0)
-        end)
-        expectPixel(10, 10, 0xBF4040, 0) expectPixel(100, 100, 0x5F2020, 1))"));
-    const Capture batch = game.capture("batch");
-    EXPECT_EQ(batch.count(0x20C040), 1000 * 4);
-    EXPECT_EQ(batch.count(0), 128 * 128 - 1000 * 4);
-    EXPECT_TRUE(batch.shows(1, 1, 0x20C040));
-    EXPECT_TRUE(batch.shows(3, 3, 0));
-    EXPECT_TRUE(batch.shows(119, 74, 0x20C040));
+        acrossReset(function(after)
+            capture("batch" .. after, function()
+                render() set(276, 0, 0, 0) clear(4865)
+                draw(4609)
+                for i = 0, 39 do for j = 0, 24 do draw(3 * i + 1, 3 * j + 1, 0, 0, 3 * i + 3, 3 * j + 3, 1, 1, 5) end end
+                draw(4610)
+            end)
+            capture("fades" .. after, function()
+                render() set(276, 64, 64, 64) clear(4865)
+                fade(0, 0, 64, 128, 5, 0.5, 1, 0, 0) fade(64, 0, 128, 128, 5, -0.5, 1, 0, 0)
+            end)
+            expectPixel(10, 10, 0xBF4040, 0) expectPixel(100, 100, 0x5F2020, 1)
+        end))"));
+    for (const std::string name : {"batch", "batch after reset"}) {
+        const Capture batch = game.capture(name);
+        EXPECT_EQ(batch.count(0x20C040), 1000 * 4) << name;
+        EXPECT_EQ(batch.count(0), 128 * 128 - 1000 * 4) << name;
+        EXPECT_TRUE(batch.shows(1, 1, 0x20C040)) << name;
+        EXPECT_TRUE(batch.shows(3, 3, 0)) << name;
+        EXPECT_TRUE(batch.shows(119, 74, 0x20C040)) << name;
+    }
 }
 
 TEST(Drawing, EachStageSetupCombinesItsTextures) {
