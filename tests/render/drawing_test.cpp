@@ -119,6 +119,26 @@ TEST(Drawing, OpeningABatchThatHoldsPrimitivesIsFatal) {
                     .succeeded());
 }
 
+TEST(Drawing, AMaterialMovesItsTextureByItsTransform) {
+    DrawingGame game;
+    game.write("four.png", encoded(fourColours(8, 8), "png", {"-frames", "1"}));
+    // A transform of two coordinates takes (u, v, 1), so its third row moves the texture.
+    EXPECT_TRUE(game.draws(R"(
+        load(263, "four.png")
+        local function transformed(edit)
+            local id = material(function() set(261, 263, "four.png") end)
+            lock(263) edit() unlock()
+            return id
+        end
+        local halved = transformed(function() scale(2, 2, 1) end)
+        local shifted = transformed(function() set3(1026, 0.5, 0, 1) end)
+        capture("halved", function() state(261, halved) draw(261) end)
+        expectPixel(16, 16, 0xFF0000) expectPixel(48, 16, 0x00FF00) expectPixel(16, 48, 0x0000FF)
+        expectPixel(80, 80, 0xFF0000)
+        capture("shifted", function() state(261, shifted) draw(261) end)
+        expectPixel(32, 32, 0x00FF00) expectPixel(96, 32, 0xFF0000) expectPixel(32, 96, 0xFFFFFF))"));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
