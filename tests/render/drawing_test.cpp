@@ -139,6 +139,22 @@ TEST(Drawing, AMaterialMovesItsTextureByItsTransform) {
         expectPixel(32, 32, 0x00FF00) expectPixel(96, 32, 0xFF0000) expectPixel(32, 96, 0xFFFFFF))"));
 }
 
+TEST(Drawing, AnXMeshFacesTheWayItsFileSays) {
+    DrawingGame game;
+    // Its corners run clockwise as seen from -z, where the camera is.
+    game.write("wedge.x", "xof 0303txt 0032\nMesh { 3; 0;0;0;, 0;1;0;, 1;0;0;; 1; 3;0,1,2;; }\n");
+    game.write("level.qzproject", "DATA3D\n{\nwedge.x\n}\n");
+    ASSERT_TRUE(
+        Process({builtProgram("vekpack"), "levels.dat", "level.qzproject"}, {}, game.path()).finish().succeeded());
+    EXPECT_TRUE(game.draws(R"(
+        stream("levels.dat") expect(load("level"), true)
+        new(262, "stage") set(262, 275, 1, 1, 1)
+        new(260, "eye") set(260, 262, 1, 1, 0.5, 100) lookFrom(0, 0, -4)
+        material(function() set(261, 275, 0, 0, 1) end) state(257, "wedge.x") new(0x100101)
+        capture("wedge", render)
+        expectPixel(71, 57, 0xFF0000) expectPixel(57, 57, 0) expectPixel(86, 42, 0) expectPixel(71, 71, 0))"));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
