@@ -155,6 +155,23 @@ TEST(Drawing, AnXMeshFacesTheWayItsFileSays) {
         expectPixel(71, 57, 0xFF0000) expectPixel(57, 57, 0) expectPixel(86, 42, 0) expectPixel(71, 71, 0))"));
 }
 
+TEST(Drawing, ATargetMayKeepItsDepthsFromOneDrawingToTheNext) {
+    // A far quad after a near one: hidden by the depths that were kept, though the colours were cleared.
+    DrawingGame game;
+    ASSERT_TRUE(game.draws(R"(
+        flatCamera()
+        local target = new(5639, "target", 128, 128)
+        function near() render() fade(0, 0, 128, 128, 2, 1, 1, 0, 0) end
+        function far() render() fade(0, 0, 128, 128, 8, 1, 0, 1, 0) end
+        for _, clearsDepths in ipairs{true, false} do
+            state(263, target) set(263, 4866, clearsDepths)
+            for _, draw in ipairs{"near", "far"} do frame(function() state(263, target) rendert(draw) end) end
+            push() state(263, target) expect(new(4690, tostring(clearsDepths) .. ".png"), true) pop()
+        end)"));
+    EXPECT_TRUE(game.capture("true").shows(64, 64, 0x00FF00));
+    EXPECT_TRUE(game.capture("false").shows(64, 64, 0));
+}
+
 TEST(Drawing, ABatchFillsExactlyItsPixelsAndFadesAddOrBlend) {
     DrawingGame game;
     ASSERT_TRUE(game.draws(R"(
