@@ -54,8 +54,9 @@ bool Material::read(ChunkFile& file) {
     transferSettings(settings_, [&](auto&... fields) { readFields(file, fields...); });
     for (Stage& stage : stages_) {
         StoredTransform stored;
+        // The record says itself whether the transform is used, and that holds even where the matrix disagrees.
         readFields(file, stored, stage.transformInUse, stage.coordinateSet);
-        stage.setTransform(Transform(stored.matrix, stored.flags));
+        stage.transform = Transform(stored.matrix, stored.flags);
     }
     for (Ref<Texture>& texture : textures_) texture = readLink(file, findTextureAnywhere);
     effect_ = readLink(file, Effect::find);

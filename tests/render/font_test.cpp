@@ -38,16 +38,18 @@ TEST(Text, DrawsUprightAtItsPixelAndLeavesTheStatesAlone) {
     EXPECT_TRUE(game.draws(R"(
         new(4688, "Liberation Sans", -100) flatCamera() texture("blue.tga", 1, {0x0000FF})
         material(function() set(261, 263, 0, state(263, "blue.tga")) end)
-        capture("letters", function()
-            render()
-            draw(4609)
-            text(10, 20, "L", 1, 1, 0, 0) text(66.9, -10, "T", 0.5, 0, 1, 0)
-            draw(100, 100, 0, 0, 120, 120, 1, 1, 5)
-            draw(4610)
-        end)
-        -- The base line is 91 pixels below the top, and capitals are 69 high.
-        expectPixel(22, 43, 0xFF0000) expectPixel(22, 40, 0) expectPixel(55, 110, 0xFF0000) expectPixel(55, 111, 0)
-        expectPixel(55, 50, 0) expectPixel(96, 50, 0x007F00) expectPixel(110, 110, 0x0000FF))"));
+        acrossReset(function(after)
+            capture("letters" .. after, function()
+                render()
+                draw(4609)
+                text(10, 20, "L", 1, 1, 0, 0) text(66.9, -10, "T", 0.5, 0, 1, 0)
+                draw(100, 100, 0, 0, 120, 120, 1, 1, 5)
+                draw(4610)
+            end)
+            -- The base line is 91 pixels below the top, and capitals are 69 high.
+            expectPixel(22, 43, 0xFF0000) expectPixel(22, 40, 0) expectPixel(55, 110, 0xFF0000) expectPixel(55, 111, 0)
+            expectPixel(55, 50, 0) expectPixel(96, 50, 0x007F00) expectPixel(110, 110, 0x0000FF)
+        end))"));
 }
 
 TEST(Text, LooksTheSameWhileTheAtlasGrows) {

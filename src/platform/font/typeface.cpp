@@ -20,15 +20,24 @@ struct FontFile {
     int index = 0;
 };
 
-/// The first call makes fontconfig read its configuration and caches.
+/// The system's font configuration, read on first use. It is our own rather than the library's global one, so that it
+/// can be freed at exit without disturbing the toolkit, which uses that one.
+FcConfig* fontConfiguration() {
+    static const std::unique_ptr<FcConfig, void (*)(FcConfig*)> configuration(FcInitLoadConfigAndFonts(),
+                                                                              FcConfigDestroy);
+    return configuration.get();
+}
+
 FontFile findFontFile(const std::string& family) {
+    FcConfig* configuration = fontConfiguration();
+    if (!configuration) return {};
     FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
                                        FC_WEIGHT_REGULAR, FC_OUTLINE, FcTypeBool, FcTrue, nullptr);
     if (!wanted) return {};
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcConfigSubstitute(configuration, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* match = FcFontMatch(configuration, wanted, &result);
     FcPatternDestroy(wanted);
     if (!match) return {};
     const ScopeExit destroy([&] { FcPatternDestroy(match); });

@@ -180,6 +180,19 @@ TEST_F(Pipeline, FlatShadingTakesTheFirstVertex) {
     EXPECT_EQ(pixel(7, 7), Red);
 }
 
+TEST_F(Pipeline, EveryOtherTriangleOfAStripIsTurned) {
+    // Top left, top right, bottom left, bottom right: both triangles face the viewer.
+    const Quad corners = quad(Green);
+    const std::array strip = {corners[0], corners[1], corners[3], corners[2]};
+    set(CullMode, Cull::CounterClockwise);
+    const auto query = device->createOcclusionQuery();
+    query->begin();
+    device->draw(Primitive::TriangleStrip, strip);
+    EXPECT_EQ(query->end(), Screen.width * Screen.height);
+    EXPECT_EQ(pixel(7, 7), Green);
+    EXPECT_EQ(pixel(0, 0), Green);
+}
+
 TEST_F(Pipeline, DrawsFromBuffersAndNeverBeyondThem) {
     const auto vertices = createBuffer(), indices = createBuffer();
     const auto query = device->createOcclusionQuery();
