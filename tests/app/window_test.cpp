@@ -160,9 +160,11 @@ TEST_F(MainWindowTest, TheFileDialogGivesAFullPathOrNil) {
     Process& running = game.start(R"lua(
         print(msg("", 4609, "First", "Text (*.txt)|*.txt;*.lua|All|*.*|", false))
         print(msg("", 4609, "Second", "", true)))lua");
-    xdotool("search --sync --onlyvisible --name First windowfocus --sync type " + file);
+    // The desktop's chooser puts the first name of the folder into its field; Ctrl+L selects it to be typed over.
+    xdotool("search --sync --onlyvisible --name First windowfocus --sync key ctrl+l type " + file);
     xdotool("key Return");
-    xdotool("search --sync --onlyvisible --name Second windowfocus --sync key Escape");
+    xdotool("search --sync --onlyvisible --name Second windowfocus --sync");
+    xdotool("key Escape");
     EXPECT_EQ(running.finish().out, file + "\nnil\n");
 }
 
