@@ -141,9 +141,14 @@ TEST_F(MainWindowTest, APreviewFillsItsParentAndEndsWithIt) {
 }
 
 TEST_F(MainWindowTest, AGameEndsInOrderWhenItsWindowIsDestroyed) {
-    start("openWindow()");
-    xdotool("windowclose " + window());
-    EXPECT_TRUE(process->finish().succeeded());
+    for (const bool managed : {false, true}) {
+        if (managed) startWindowManager();
+        start("openWindow() function leaving() print('leaving') end addeventcb('leaving', 'onexit', 1)");
+        xdotool("windowclose " + window());
+        const Outcome outcome = process->finish();
+        EXPECT_TRUE(outcome.succeeded()) << managed;
+        EXPECT_THAT(outcome.out, HasSubstr("leaving")) << managed;
+    }
 }
 
 TEST_F(MainWindowTest, AScreenSaversSettingsAreOnlyABox) {
