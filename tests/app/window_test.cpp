@@ -1,6 +1,8 @@
+#include "base/clock.h"
 #include "support/desktop.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace vek::test {
 
@@ -25,6 +27,17 @@ protected:
         parent.environment("DISPLAY", server.display());
         EXPECT_TRUE(parent.start("openWindow() setwindow(50, 60, 300, 200) print('open')").waitForOutput("open"));
         return std::to_string(std::stoul(window()));
+    }
+
+    /// A chooser takes keys only some while after it shows, so they go again until the game has printed its answer.
+    void answerChooser(const Process& running, const std::string& title, std::initializer_list<std::string> keys,
+                       const std::string& printed) const {
+        xdotool("search --sync --onlyvisible --name " + title + " windowfocus --sync");
+        for (int attempt = 0; attempt < 5 && running.out() != printed; ++attempt) {
+            for (const std::string& key : keys) xdotool(key);
+            for (const double end = monotonicSeconds() + 5; running.out() != printed && monotonicSeconds() < end;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     Game parent;
@@ -166,10 +179,8 @@ TEST_F(MainWindowTest, TheFileDialogGivesAFullPathOrNil) {
         print(msg("", 4609, "First", "Text (*.txt)|*.txt;*.lua|All|*.*|", false))
         print(msg("", 4609, "Second", "", true)))lua");
     // The desktop's chooser puts the first name of the folder into its field; Ctrl+L selects it to be typed over.
-    xdotool("search --sync --onlyvisible --name First windowfocus --sync key ctrl+l type " + file);
-    xdotool("key Return");
-    xdotool("search --sync --onlyvisible --name Second windowfocus --sync");
-    xdotool("key Escape");
+    answerChooser(running, "First", {"key ctrl+l", "type " + file, "key Return"}, file + "\n");
+    answerChooser(running, "Second", {"key Escape"}, file + "\nnil\n");
     EXPECT_EQ(running.finish().out, file + "\nnil\n");
 }
 

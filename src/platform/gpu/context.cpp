@@ -4,9 +4,40 @@
 #include "platform/gpu/device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
 #include <utility>
 
 namespace vek::gpu {
+
+namespace {
+
+/// The system's OpenGL unloads its driver with the last context, together with what the driver keeps in its own
+/// globals. Kept loaded, that memory stays accounted for, and leak checks do not report it as lost.
+void keepDriverLoaded() {
+    static bool kept = false;
+    if (std::exchange(kept, true)) return;
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, size_t, void*) {
+            const std::string_view name = object->dlpi_name;
+            if (name.ends_with("_dri.so") || name.find("libgallium") != name.npos)
+                dlopen(object->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+/// SDL keeps a record for each thread that has had a context, and forgets it only as its own threads end.
+void forgetThreadAtItsEnd() {
+    struct Record {
+        ~Record() { SDL_TLSCleanup(); }
+    };
+    static thread_local Record record;
+    (void)record;
+}
+
+} // namespace
 
 void setWindowAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -18,7 +49,10 @@ void setWindowAttributes() {
 }
 
 std::unique_ptr<Context> Context::create(SDL_Window* window) {
-    if (void* handle = SDL_GL_CreateContext(window)) return std::unique_ptr<Context>(new Context(window, handle));
+    if (void* handle = SDL_GL_CreateContext(window)) {
+        keepDriverLoaded();
+        return std::unique_ptr<Context>(new Context(window, handle));
+    }
     reportProblem("no OpenGL 3.3 context: %s", SDL_GetError());
     return nullptr;
 }
@@ -37,6 +71,7 @@ void Context::take() {
     if (held_) held_->leave();
     holder_.lock();
     held_ = this;
+    forgetThreadAtItsEnd();
     SDL_GL_MakeCurrent(window_, handle_);
 }
 
