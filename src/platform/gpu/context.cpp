@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <string_view>
+#include <unistd.h>
 #include <utility>
 
 namespace vek::gpu {
@@ -28,11 +29,13 @@ void keepDriverLoaded() {
         nullptr);
 }
 
-/// SDL keeps a record for each thread that has had a context, and forgets it only as its own threads end.
+/// SDL keeps a record for each thread that has had a context, and forgets it only as its own threads end. The main
+/// thread's goes with the process.
 void forgetThreadAtItsEnd() {
     struct Record {
         ~Record() { SDL_TLSCleanup(); }
     };
+    if (gettid() == getpid()) return;
     static thread_local Record record;
     (void)record;
 }
