@@ -57,6 +57,9 @@ TEST_F(MainWindowTest, HasTheSizeAndCaptionAskedFor) {
     start("setcaption('First') openWindow(320, 200)");
     EXPECT_EQ(geometry(window()), "320x200+0+0");
     EXPECT_EQ(tool("xdotool getwindowname " + window()), "First\n");
+    ask("set(276, 200, 40, 20)");
+    EXPECT_TRUE(waitUntil([&] { return pixel({319, 199}) == 0xC82814 && pixel({0, 0}) == 0xC82814; }));
+    EXPECT_EQ(pixel({320, 200}), 0u);
 
     EXPECT_EQ(ask("setcaption('Second') setwindow(30, 40, 200, 100) return get(1280)"), "200 100");
     EXPECT_EQ(geometry(window()), "200x100+30+40");
