@@ -20,7 +20,6 @@ void WindowEvents::createFocusGroups(EventManager& host) {
 void WindowEvents::pumpMessages() {
     while (const std::optional<WindowMessage> message = nextWindowMessage())
         std::visit([this](auto content) { handle(content); }, *message);
-    if (AppWindow::current()->isDestroyed()) requestQuit();
 }
 
 void WindowEvents::checkFocus() {

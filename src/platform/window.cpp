@@ -82,6 +82,7 @@ Size AppWindow::possibleSize(Size size) {
 
 AppWindow::AppWindow(SDL_Window* window) : window_(window), nativeId_(nativeIdOf(window)) {
     if (nativeId_) setNativeClass(nativeId_, WindowClass);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // for the news that the window has been destroyed
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE)
         SDL_SetWindowMinimumSize(window, SmallestDraggedSide, SmallestDraggedSide);
     current_ = this;
@@ -183,10 +184,6 @@ bool AppWindow::hasFocus() const {
 
 bool AppWindow::isMinimised() const {
     return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-}
-
-bool AppWindow::isDestroyed() const {
-    return nativeId_ && (parent_ || isMinimised()) && !nativeSize(nativeId_);
 }
 
 } // namespace vek

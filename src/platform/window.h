@@ -52,8 +52,6 @@ public:
     Size clientSize() const;
     bool hasFocus() const;
     bool isMinimised() const;
-    /// Whether another program has destroyed the window, or the window that it was a child of.
-    bool isDestroyed() const;
 
 private:
     Point frameOffset() const;

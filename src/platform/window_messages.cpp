@@ -1,8 +1,10 @@
 #include "platform/window_messages.h"
 
 #include "platform/keys.h"
+#include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 namespace vek {
 namespace {
@@ -28,9 +30,19 @@ std::optional<WindowMessage> translate(const SDL_MouseButtonEvent& event) {
     return ButtonMessage{MouseButton(event.button - SDL_BUTTON_LEFT), event.state == SDL_PRESSED};
 }
 
+/// Another program may destroy the window, or the window that it is the child of, and only the server tells of it.
+std::optional<WindowMessage> translate(const SDL_SysWMmsg& message) {
+    const AppWindow* window = AppWindow::current();
+    if (!window || message.subsystem != SDL_SYSWM_X11) return {};
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == window->nativeId()) return CloseMessage{};
+    return {};
+}
+
 std::optional<WindowMessage> translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return CloseMessage{};
+    case SDL_SYSWMEVENT: return translate(*event.syswm.msg);
     case SDL_WINDOWEVENT: return translate(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return translate(event.key);

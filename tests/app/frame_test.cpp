@@ -51,6 +51,26 @@ TEST(Frame, ANestedTickLeavesTheCallersSelection) {
                     .succeeded());
 }
 
+TEST(Frame, AThreadHoldsTheLoopBetweenFrames) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        openWindow()
+        frames = 0
+        function counted() frames = frames + 1 end
+        addeventcb("counted", "perframe", 1)
+        function holder()
+            lock(18)
+            local held = frames
+            sleep(0.1)
+            expect(frames, held)
+            unlock(18)
+            while frames == held do sleep(0.001) end
+            exit()
+        end
+        new(5632, "holder"))")
+                    .succeeded());
+}
+
 TEST(Frame, ALostDeviceSkipsFramesUntilAResetIsTaken) {
     const struct {
         const char *faults, *trace;

@@ -1,6 +1,8 @@
+#include "base/clock.h"
 #include "support/desktop.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace vek::test {
 
@@ -27,6 +29,17 @@ protected:
         return std::to_string(std::stoul(window()));
     }
 
+    /// A chooser takes keys only some while after it shows, so they go again until the game has printed its answer.
+    void answerChooser(const Process& running, const std::string& title, std::initializer_list<std::string> keys,
+                       const std::string& printed) const {
+        xdotool("search --sync --onlyvisible --name " + title + " windowfocus --sync");
+        for (int attempt = 0; attempt < 5 && running.out() != printed; ++attempt) {
+            for (const std::string& key : keys) xdotool(key);
+            for (const double end = monotonicSeconds() + 5; running.out() != printed && monotonicSeconds() < end;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     Game parent;
 };
 
@@ -44,6 +57,9 @@ TEST_F(MainWindowTest, HasTheSizeAndCaptionAskedFor) {
     start("setcaption('First') openWindow(320, 200)");
     EXPECT_EQ(geometry(window()), "320x200+0+0");
     EXPECT_EQ(tool("xdotool getwindowname " + window()), "First\n");
+    ask("set(276, 200, 40, 20)");
+    EXPECT_TRUE(waitUntil([&] { return pixel({319, 199}) == 0xC82814 && pixel({0, 0}) == 0xC82814; }));
+    EXPECT_EQ(pixel({320, 200}), 0u);
 
     EXPECT_EQ(ask("setcaption('Second') setwindow(30, 40, 200, 100) return get(1280)"), "200 100");
     EXPECT_EQ(geometry(window()), "200x100+30+40");
@@ -141,9 +157,14 @@ TEST_F(MainWindowTest, APreviewFillsItsParentAndEndsWithIt) {
 }
 
 TEST_F(MainWindowTest, AGameEndsInOrderWhenItsWindowIsDestroyed) {
-    start("openWindow()");
-    xdotool("windowclose " + window());
-    EXPECT_TRUE(process->finish().succeeded());
+    for (const bool managed : {false, true}) {
+        if (managed) startWindowManager();
+        start("openWindow() function leaving() print('leaving') end addeventcb('leaving', 'onexit', 1)");
+        xdotool("windowclose " + window());
+        const Outcome outcome = process->finish();
+        EXPECT_TRUE(outcome.succeeded()) << managed;
+        EXPECT_THAT(outcome.out, HasSubstr("leaving")) << managed;
+    }
 }
 
 TEST_F(MainWindowTest, AScreenSaversSettingsAreOnlyABox) {
@@ -163,11 +184,8 @@ TEST_F(MainWindowTest, TheFileDialogGivesAFullPathOrNil) {
     Process& running = game.start(R"lua(
         print(msg("", 4609, "First", "Text (*.txt)|*.txt;*.lua|All|*.*|", false))
         print(msg("", 4609, "Second", "", true)))lua");
-    xdotool("search --sync --onlyvisible --name First windowfocus --sync type " + file);
-    xdotool("key Return");
-    // Not sent to the window itself, which is gone before the key is let go.
-    xdotool("search --sync --onlyvisible --name Second windowfocus --sync");
-    xdotool("key Escape");
+    answerChooser(running, "First", {"key ctrl+l", "type " + file, "key Return"}, file + "\n");
+    answerChooser(running, "Second", {"key Escape"}, file + "\nnil\n");
     EXPECT_EQ(running.finish().out, file + "\nnil\n");
 }
 
