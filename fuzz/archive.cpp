@@ -4,6 +4,7 @@
 #include "base/data_archive.h"
 #include "fuzz_target.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ByteView body(data + 1, size - 1);
     const Bytes contents = data[0] == 1 ? packBlocks(body) : Bytes(body.begin(), body.end());
 
-    static const std::string path = "/tmp/vek-fuzz-archive-" + std::to_string(getpid());
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("vek-fuzz-archive-" + std::to_string(getpid()))).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(contents.data()), contents.size());
     if (DataArchive::open(path)) {
         // Every entry takes four bytes at least, so no archive of this size holds more.

@@ -6,6 +6,7 @@
 #include "render/shader_set.h"
 #include "world/document.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
     const Bytes archive = packArchive(entries);
-    static const std::string path = "/tmp/vek-fuzz-records-" + std::to_string(getpid());
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("vek-fuzz-records-" + std::to_string(getpid()))).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
     if (DataArchive::open(path)) {
         load(data[0]);
