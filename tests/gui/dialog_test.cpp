@@ -1,0 +1,194 @@
+#include "base/text.h"
+#include "support/desktop.h"
+#include "support/drawing_game.h"
+#include "support/media_files.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace vek::test {
+namespace {
+
+using testing::HasSubstr;
+
+const struct {
+    const char* name;
+    Size size;
+    Argb colour;
+} Images[] = {
+    {"normal", {40, 30}, 0xFF0000},      {"pressed", {40, 30}, 0x00FF00},   {"hover", {40, 30}, 0x0000FF},
+    {"inactive", {40, 30}, 0x808080},    {"on", {40, 30}, 0xFFFF00},        {"off", {40, 30}, 0x800080},
+    {"onhover", {40, 30}, 0x00FFFF},     {"offhover", {40, 30}, 0xFF8000},  {"track", {100, 20}, 0x303030},
+    {"knob", {10, 20}, 0xFFFF00},        {"knobhover", {10, 20}, 0x00FFFF}, {"lines", {100, 60}, 0x102040},
+    {"lineshover", {100, 60}, 0x204060}, {"f0", {30, 30}, 0xFF0000},        {"f1", {30, 30}, 0x00FF00},
+    {"f2", {30, 30}, 0x0000FF},          {"h0", {30, 30}, 0x800000},        {"h1", {30, 30}, 0x008000},
+    {"h2", {30, 30}, 0x000080},          {"chart", {100, 60}, 0x003000},
+};
+
+// Every kind in one dialog. `note` writes down what the element's own command reads inside its callback.
+constexpr std::string_view AllKinds = R"(
+    BUTTON, TOGGLE, SLIDER, TEXT, LIST, CHOICE, MENU, KNOB, POSITION, COLOUR, CHART, PANEL, SET, SELECT =
+        1034, 66610, 66608, 66611, 66612, 66614, 66615, 66616, 279, 276, 66613, 66624, 4616, 2051
+    for _, name in ipairs(images) do expect(load(1532485, name .. ".png"), true) end
+    log = ""
+    local function words(...)
+        local out = {}
+        for i = 1, select("#", ...) do
+            local value = select(i, ...)
+            local fraction = type(value) == "number" and value ~= math.floor(value)
+            out[i] = fraction and ("%.2f"):format(value) or tostring(value)
+        end
+        return table.concat(out, " ")
+    end
+    reads = {button = BUTTON, toggle = TOGGLE, slider = SLIDER, input = TEXT, list = LIST, choice = CHOICE, knob = KNOB,
+             positioner = POSITION, colours = COLOUR, inner = BUTTON}
+    function note(name) log = log .. name .. "=" .. words(gui(reads[name])) .. ";" end
+    function opened() log = log .. "opened;" end
+    function ready() end
+    gui(5632, "ready")
+
+    dialog = gui(4609, "Dialog", 360, 290)
+    gui(279, 200, 40)
+    ids = {
+        button = gui(BUTTON, "button", 10, 10, "note", "normal.png", "pressed.png", "hover.png", "inactive.png"),
+        toggle = gui(TOGGLE, "toggle", 60, 10, "note", "on.png", "off.png", "onhover.png", "offhover.png", "inactive.png",
+                     false),
+        slider = gui(SLIDER, "slider", 110, 10, "note", 0, 1, 0, "track.png", "knob.png", "knobhover.png", nil, true),
+        input = gui(TEXT, "input", 10, 50, "note", 120, 60, true),
+        list = gui(LIST, "list", 140, 50, "note", "lines.png", "lineshover.png", nil),
+    }
+    for _, line in ipairs{"one", "two", "three"} do gui(SET, LIST, line) end
+    ids.choice = gui(CHOICE, "choice", 250, 50, "note", 90, 20)
+    for _, item in ipairs{"Alpha", "Beta", "Gamma"} do gui(SET, CHOICE, item, "") end
+    ids.menu = gui(MENU, "menu", 250, 80, 90, 20)
+    gui(MENU, "File/Open", "opened", 0)
+    ids.knob = gui(KNOB, "knob", 10, 120, 30, 30, "note", true)
+    for i = 0, 2 do gui(KNOB, "f" .. i .. ".png", "h" .. i .. ".png", "inactive.png") end
+    ids.positioner = gui(POSITION, "positioner", 50, 120, 80, 80, 1, 1, 1, "note")
+    ids.colours = gui(COLOUR, "colours", 140, 120, 100, 80, "note")
+    ids.chart = gui(CHART, "chart", 250, 120, "chart.png", nil, nil, 5, 0, 0, 0, 0, 0, 1)
+    for i, value in ipairs{0.2, 0.8, 0.4, 1, 0} do gui(SET, CHART, i, value) end
+    ids.panel = gui(PANEL, 10, 210, 120, 70)
+    ids.inner = gui(BUTTON, "inner", 20, 220, "note", "normal.png", nil, nil, nil)
+    gui(SET, SELECT, ids.panel) gui(PANEL, ids.inner, true)
+    gui(1026)
+)";
+
+class DialogTest : public Desktop {
+protected:
+    DialogTest() {
+        std::string names;
+        for (const auto& image : Images) {
+            game.write(std::string(image.name) + ".png", solidPng(image.size, image.colour));
+            names += format("'%s', ", image.name);
+        }
+        imageList = "images = {" + names + "} ";
+    }
+
+    /// Starts the game with the script and waits for its dialog.
+    void open(std::string_view script, const std::string& title = "Dialog") {
+        start("openWindow(64, 64) " + imageList + std::string(script));
+        dialog = firstWord(tool("xdotool search --sync --onlyvisible --name ^" + title + "$"));
+    }
+
+    /// Runs xdotool with W standing for the dialog's id.
+    void act(const std::string& command) const { xdotool(replaceAll(command, "{W}", dialog)); }
+    void click(Point at, int button = 1) const {
+        act(format("mousemove --window {W} %d %d click %d", at.x, at.y, button));
+    }
+    void drag(Point from, Point to) const {
+        // The toolkit joins a move to the release that follows at once, and sees no drag then.
+        act(format("mousemove --window {W} %d %d mousedown 1 mousemove --window {W} %d %d sleep 0.2 mouseup 1", from.x,
+                   from.y, to.x, to.y));
+    }
+
+    /// Waits until a pixel of the dialog, from its top left corner, has that colour.
+    testing::AssertionResult shows(Point at, Argb colour) {
+        const Point origin = dialogOrigin();
+        Argb found = 0;
+        if (waitUntil([&] { return (found = pixel({origin.x + at.x, origin.y + at.y})) == colour; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << format("(%d, %d) shows %06X, not %06X", at.x, at.y, found, colour);
+    }
+
+    Point dialogOrigin() const {
+        const std::string place = geometry(dialog);
+        const size_t plus = place.find('+');
+        return {std::stoi(place.substr(plus + 1)), std::stoi(place.substr(place.find('+', plus + 1) + 1))};
+    }
+
+    /// Makes an element current, then runs the chunk.
+    std::string askOn(const std::string& element, const std::string& chunk) {
+        return ask("gui(SET, SELECT, ids." + element + ") " + chunk);
+    }
+
+    /// Takes a picture of the dialog, and keeps it where VEK_KEEP_CAPTURES says.
+    Capture screenshot(const std::string& name) const {
+        const std::string file = game.path(name + ".png");
+        tool("import -window " + dialog + " " + file);
+        if (const char* folder = std::getenv("VEK_KEEP_CAPTURES")) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::copy(file, folder, std::filesystem::copy_options::overwrite_existing);
+        }
+        return Capture(file);
+    }
+
+    static std::string firstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
+    static std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    }
+
+    std::string imageList;
+    std::string dialog;
+};
+
+TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
+    open(AllKinds);
+    const struct {
+        std::string action, log;
+    } cases[] = {
+        {"windowfocus --sync {W} mousemove --window {W} 20 20 click 1", "button=true;button=false;"},
+        {"mousemove --window {W} 70 20 click 1", "toggle=false;toggle=true;"},
+        {"mousemove --window {W} 70 20 click 1", "toggle=true;toggle=false;"},
+        {"mousemove --window {W} 165 20 click 1", "slider=0.49;"},
+        {"mousemove --window {W} 30 60 click 1 type hi", "input=h;input=hi;"},
+        {"mousemove --window {W} 150 70 click 1", "list=2 true;list=2 false;"},
+        {"mousemove --window {W} 150 82 click 3", "list=3 true;list=3 false;"},
+        {"mousemove --window {W} 290 60 click 1 sleep 0.3 key Up Return", "choice=2;"},
+        {"mousemove --window {W} 260 90 click 1 sleep 0.3 key Down Return", "opened;"},
+        {"mousemove --window {W} 20 130 mousedown 1 mousemove --window {W} 60 130 sleep 0.2 mouseup 1",
+         "knob=0;knob=0.20;"},
+        {"mousemove --window {W} 90 160 click 1", "positioner=0 0;"},
+        {"mousemove --window {W} 231 123 click 1", "colours=1 1 1;"},
+        {"mousemove --window {W} 30 230 click 1", "inner=true;inner=false;"},
+    };
+    for (const auto& c : cases) {
+        act(c.action);
+        EXPECT_TRUE(becomes("log", c.log)) << c.action;
+        ask("log = ''");
+    }
+    EXPECT_EQ(askOn("positioner", "return ('%.1f %.1f'):format(gui(279))"), "0.5 0.5");
+    EXPECT_EQ(askOn("input", "return gui(TEXT)"), "hi");
+    EXPECT_EQ(ask("return gui(295)"), "294");
+}
+
+TEST_F(DialogTest, ShowsEveryKindWithItsImages) {
+    open(AllKinds);
+    act("mousemove 0 1000");
+    ask("gui(SET, SELECT, ids.list) gui(SET, LIST, 2)");
+    const Capture shot = screenshot("dialog");
+    EXPECT_TRUE(shot.shows(20, 20, 0xFF0000));
+    EXPECT_TRUE(shot.shows(70, 20, 0x800080));
+    EXPECT_TRUE(shot.shows(112, 20, 0xFFFF00));
+    EXPECT_TRUE(shot.shows(150, 20, 0x303030));
+    EXPECT_TRUE(shot.shows(20, 130, 0xFF0000));
+    EXPECT_TRUE(shot.shows(30, 230, 0xFF0000));
+    EXPECT_TRUE(shot.shows(255, 125, 0x003000));
+}
+
+} // namespace
+} // namespace vek::test
