@@ -176,6 +176,139 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
     EXPECT_EQ(ask("return gui(295)"), "294");
 }
 
+TEST_F(DialogTest, HoverPressedAndInactiveImagesShow) {
+    open(AllKinds);
+    const Point away = {0, 1000};
+    const struct {
+        const char* element;
+        Point at;
+        Argb idle, hovered, inactive;
+    } cases[] = {
+        {"button", {20, 20}, 0xFF0000, 0x0000FF, 0x808080},  {"toggle", {70, 20}, 0x800080, 0xFF8000, 0x808080},
+        {"slider", {112, 20}, 0xFFFF00, 0x00FFFF, 0xFFFF00}, {"list", {230, 105}, 0x102040, 0x204060, 0x102040},
+        {"knob", {15, 125}, 0xFF0000, 0x800000, 0x808080},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        act(format("mousemove %d %d", away.x, away.y));
+        EXPECT_TRUE(shows(c.at, c.idle));
+        act(format("mousemove --window {W} %d %d", c.at.x, c.at.y));
+        EXPECT_TRUE(shows(c.at, c.hovered));
+        askOn(c.element, "gui(SET, 1029)");
+        EXPECT_TRUE(shows(c.at, c.inactive));
+        act(format("mousemove %d %d", away.x, away.y));
+        askOn(c.element, "gui(SET, 1026)");
+        EXPECT_TRUE(shows(c.at, c.idle));
+    }
+
+    act("mousemove --window {W} 20 20 mousedown 1");
+    EXPECT_TRUE(shows({20, 20}, 0x00FF00));
+    act("mouseup 1");
+    EXPECT_TRUE(shows({20, 20}, 0x0000FF));
+    act("mousemove --window {W} 70 20 click 1");
+    EXPECT_TRUE(shows({70, 20}, 0x00FFFF));
+    act("mousemove 0 1000");
+    EXPECT_TRUE(shows({70, 20}, 0xFFFF00));
+}
+
+TEST_F(DialogTest, APreviewFollowsItsRenderTextureWhileTheGameRuns) {
+    open(R"(
+        new(5891, 0, "document") new(5897, 0, "textures") new(5639, "live", 32, 32)
+        shade = {255, 0, 0}
+        function paint() end
+        function draw() set(276, shade[1], shade[2], shade[3]) rendert("paint") end
+        addeventcb("draw", "render", 1)
+        frames = 0
+        function count() frames = frames + 1 end
+        addeventcb("count", "perframe", 1)
+        log = ""
+        function note(name) log = log .. name .. ";" end
+        function ready() end
+        gui(5632, "ready")
+        gui(4609, "Dialog", 100, 60)
+        gui(263, 10, 10, "live")
+        gui(263, 50, 10, "live", "note")
+        gui(1026)
+    )");
+    for (const Argb colour : {0xFF0000, 0x00FF00, 0x0000FF}) {
+        ask(format("shade = {%d, %d, %d}", colour >> 16, colour >> 8 & 255, colour & 255));
+        const int frames = std::stoi(ask("return frames"));
+        EXPECT_TRUE(shows({20, 20}, colour));
+        EXPECT_TRUE(shows({60, 20}, colour));
+        EXPECT_GT(std::stoi(ask("return frames")), frames);
+    }
+    click({60, 20});
+    EXPECT_TRUE(becomes("log", "(name unspecified);(name unspecified);"));
+
+    ask("free(263)");
+    EXPECT_TRUE(shows({20, 20}, 0x000000));
+    EXPECT_TRUE(shows({60, 20}, 0x000000));
+}
+
+TEST_F(DialogTest, ClosingCallsTheWindowsFunctionOrElseHidesIt) {
+    startWindowManager();
+    open(R"(
+        log = ""
+        function closing() log = log .. "closing;" end
+        function ready() end
+        gui(5632, "ready")
+        gui(4609, "Dialog", 100, 60) gui(1032, "closing") gui(1026)
+    )");
+    // Hiding takes the desktop's window away, and showing makes another.
+    const auto isViewable = [&] {
+        return server.run({"xdotool", "search", "--onlyvisible", "--name", "^Dialog$"}).status == 0;
+    };
+    for (const char* closing : {"key alt+F4", "key Escape"}) {
+        xdotool("windowactivate --sync " + dialog);
+        xdotool(closing);
+        EXPECT_TRUE(becomes("log", "closing;")) << closing;
+        EXPECT_TRUE(isViewable());
+        ask("log = ''");
+    }
+    ask("gui(1032, '')");
+    xdotool("windowactivate --sync " + dialog);
+    xdotool("key alt+F4");
+    EXPECT_TRUE(waitUntil([&] { return !isViewable(); }));
+    EXPECT_EQ(ask("gui(1026) return log"), "");
+    EXPECT_TRUE(waitUntil(isViewable));
+}
+
+TEST_F(DialogTest, QueuedCallbacksRunOneAfterTheOther) {
+    open(R"(
+        log = ""
+        function first() log = log .. "first;" end
+        function second() log = log .. "second;" end
+        function ready() end
+        expect(type(gui(5632, "ready")), "thread")
+        expect(select("#", gui(5632, "ready")), 0)
+        gui(4609, "Dialog", 100, 60) gui(1026)
+    )");
+    // The second waits until the first has been taken, which has then run.
+    EXPECT_THAT(ask("gui(5632, 'first') gui(5632, 'second') return log"), testing::StartsWith("first;"));
+    EXPECT_TRUE(becomes("log", "first;second;"));
+}
+
+TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
+    for (const char* ending : {"exit()", "gui(5632, 'leave')", "gui(4616, 2051, button)"}) {
+        open(R"(
+            function leave() exit() end
+            function ready() end
+            gui(5632, "ready")
+            gui(4609, "Other", 100, 60) gui(1026)
+            gui(4609, "Dialog", 100, 60)
+            expect(load(1532485, "normal.png"), true)
+            button = gui(1034, "button", 10, 10, "leave", "normal.png", nil, nil, nil)
+            gui(1026)
+        )");
+        const auto began = std::chrono::steady_clock::now();
+        ask(ending);
+        if (std::string_view(ending).starts_with("gui(4616")) click({20, 20});
+        EXPECT_TRUE(process->finish().succeeded()) << ending;
+        // Each hand-off with the dialog thread would give up after 7 seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4)) << ending;
+    }
+}
+
 TEST_F(DialogTest, ShowsEveryKindWithItsImages) {
     open(AllKinds);
     act("mousemove 0 1000");
