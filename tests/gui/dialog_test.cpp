@@ -309,6 +309,64 @@ TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
     }
 }
 
+// What a game does that shows its state in a dialog: every frame, and on a thread of its own.
+constexpr std::string_view Churn = R"(
+    function churn(n)
+        local function on(element) gui(SET, SELECT, ids[element]) end
+        lock(17)
+        on("slider") gui(SET, SLIDER, n % 10 / 10)
+        on("toggle") gui(SET, TOGGLE, n % 2 == 0)
+        on("input") gui(SET, TEXT, "frame " .. n)
+        on("list") if n % 20 == 0 then gui(SET, LIST, 0) end gui(SET, LIST, "line " .. n) gui(SET, LIST, n % 3 + 1)
+        unlock(17)
+        on("knob") gui(SET, KNOB, n / 100)
+        on("colours") gui(SET, COLOUR, n % 3 / 2, 0.5, 1)
+        on("chart") gui(SET, CHART, n % 5 + 1, n % 7 / 7)
+        on("positioner") gui(SET, POSITION, 0.3, 0.6)
+        on("choice") gui(SET, CHOICE, n % 3 + 1) if n % 50 == 0 then gui(SET, CHOICE, "Item" .. n, "") end
+        on("button") gui(66609, "tip " .. n) gui(SET, n % 2 == 0 and 1026 or 1029)
+        if n % 10 == 0 then
+            gui(310, ids.inner)
+            gui(2051, dialog)
+            ids.inner = gui(BUTTON, "inner", 20 + n % 30, 220, "note", "normal.png", nil, nil, nil)
+            gui(SET, SELECT, ids.panel) gui(PANEL, ids.inner, true)
+        end
+    end
+    frame = 0
+    function everyFrame() frame = frame + 1 churn(frame) end
+    addeventcb("everyFrame", "perframe", 1)
+    spun = 0
+    function spin() while not stopping do spun = spun + 1 churn(spun) sleep(0.001) end end
+    new(5632, "spin")
+    function stop() stopping = true end
+    addeventcb("stop", "onexit", 1)
+)";
+
+TEST_F(DialogTest, ChangingWidgetsWhileTheyAreClickedIsSafe) {
+    open(std::string(AllKinds) + std::string(Churn));
+    for (int round = 0; round < 3; ++round) {
+        for (const Point at : {Point{20, 20},
+                               {70, 20},
+                               {160, 20},
+                               {150, 70},
+                               {30, 60},
+                               {90, 160},
+                               {200, 150},
+                               {231, 150},
+                               {30, 230},
+                               {290, 60}})
+            click(at);
+        drag({20, 130}, {50, 140});
+        drag({112, 20}, {180, 20});
+        act("mousemove --window {W} 290 60 click 1 sleep 0.1 key Down Return");
+    }
+    const int frames = std::stoi(ask("return frame"));
+    EXPECT_TRUE(waitUntil([&] { return std::stoi(ask("return frame")) > frames; }));
+    EXPECT_NE(ask("return log"), "");
+    ask("exit()");
+    EXPECT_TRUE(process->finish().succeeded());
+}
+
 TEST_F(DialogTest, ShowsEveryKindWithItsImages) {
     open(AllKinds);
     act("mousemove 0 1000");
