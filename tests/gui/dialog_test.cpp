@@ -146,6 +146,99 @@ protected:
     std::string dialog;
 };
 
+TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
+    game.check(imageList + R"lua(
+        local WINDOW, SHOW, SET, SELECT, NAME, DELETE, IMAGE = 4609, 1026, 4616, 2051, 5200, 310, 1532485
+        local BUTTON, TOGGLE, SLIDER, TEXT, LIST, CHART, CHOICE, MENU, KNOB, POSITION, COLOUR, PANEL =
+            1034, 66610, 66608, 66611, 66612, 66613, 66614, 66615, 66616, 279, 276, 66624
+        local function none(...) return select("#", ...) == 0 end
+        expect(gui(), true)
+        expect(gui(295), 0)
+        expect(none(gui(NAME)), true)
+        for _, name in ipairs(images) do load(IMAGE, name .. ".png") end
+        expect(none(gui(BUTTON, "b", 0, 0, "", "normal.png", nil, nil, nil)), true)
+
+        for _, size in ipairs{{-1, 10}, {10, 20000}, {0, 10}} do
+            expect(none(gui(WINDOW, "Bad", size[1], size[2])), true)
+        end
+        expect(none(gui(WINDOW, "Bad", "ormal.png")), true)
+        local first = gui(WINDOW, "First", 200, 100)
+        local second = gui(WINDOW, "Second", gui(IMAGE, "NORMAL.PNG"))
+        expect(type(first) == "number" and first ~= second, true)
+
+        expect(none(gui(BUTTON, "b", 0, 0, "", "ormal.png", nil, nil, nil)), true)
+        expect(none(gui(TOGGLE, "t", 0, 0, "", "on.png", nil, nil, nil, nil, false)), true)
+        expect(none(gui(SLIDER, "s", 0, 0, "", 0, 1, 0, "track.png", nil, nil, nil, true)), true)
+        expect(none(gui(LIST, "276", 0, 0, "", "lines.png", nil, nil)), true)
+        expect(none(gui(CHART, "c", 0, 0, "chart.png", nil, nil, -1, 0, 0, 0, 0, 0, 1)), true)
+        expect(none(gui(263, 0, 0, "normal.png")), true)
+        expect(none(gui(TEXT, "i", 0, 0, "", 50, 20000, true)), true)
+
+        local button = gui(BUTTON, "button", 0, 0, "", "normal.png", nil, nil, nil)
+        expect({gui(NAME), gui(BUTTON)}, {"button", false})
+        gui(SET, SLIDER, 5)
+        expect(none(gui(SLIDER)), true)
+
+        local list = gui(LIST, "list", 0, 0, "", "lines.png", nil, nil)
+        expect({gui(LIST)}, {0, false})
+        for _, line in ipairs{"a", "b", "c"} do gui(SET, LIST, line) end
+        gui(SET, LIST, 2) expect({gui(LIST)}, {2, false})
+        gui(SET, LIST) expect({gui(LIST)}, {0, false})
+        gui(SET, LIST, 0) gui(SET, LIST, 1) expect({gui(LIST)}, {0, false})
+
+        local choice = gui(CHOICE, "choice", 0, 0, "", 50, 20)
+        expect(gui(CHOICE), 0)
+        for _, item in ipairs{"x", "y", "z"} do gui(SET, CHOICE, item, "") end
+        expect(gui(CHOICE), 3)
+        for _, select in ipairs{{0, 3}, {1, 1}, {9, 1}} do gui(SET, CHOICE, select[1]) expect(gui(CHOICE), select[2]) end
+
+        gui(SLIDER, "slider", 0, 0, "", 0, 10, 0, "track.png", "knob.png", nil, nil, true)
+        expect(gui(SLIDER), 0) gui(SET, SLIDER, 12.5) expect(gui(SLIDER), 12.5)
+        gui(TOGGLE, "toggle", 0, 0, "", "on.png", "off.png", nil, nil, nil, true)
+        expect(gui(TOGGLE), true) gui(SET, TOGGLE, false) expect(gui(TOGGLE), false)
+        gui(TEXT, "input", 0, 0, "", 50, 20, false)
+        expect(gui(TEXT), "") gui(SET, TEXT, "one\ntwo") expect(gui(TEXT), "one\ntwo")
+        gui(SET, TEXT, 5) expect(gui(TEXT), "5")
+        gui(KNOB, "knob", 0, 0, 10, 10, "", false)
+        expect(none(gui(KNOB, "f0.png", nil, nil)), true)
+        expect(gui(KNOB), 0) gui(SET, KNOB, 1.5) expect(gui(KNOB), 1.5)
+        gui(POSITION, "positioner", 0, 0, 50, 50, 1, 0, 0, "")
+        expect({gui(POSITION)}, {0, 0}) gui(SET, POSITION, 0.25, 0.75) expect({gui(POSITION)}, {0.25, 0.75})
+        gui(COLOUR, "colours", 0, 0, 60, 40, "")
+        expect({gui(COLOUR)}, {0, 0, 0}) gui(SET, COLOUR, 0.5, 0.25, 1) expect({gui(COLOUR)}, {0.5, 0.25, 1})
+        expect(gui(KNOB), 0.5)
+
+        gui(SET, SELECT, button) expect(gui(NAME), "button")
+        gui(DELETE, button) expect(none(gui(NAME)), true)
+        gui(SET, SELECT, button) expect(none(gui(NAME)), true)
+        gui(SET, SELECT, list) expect(gui(NAME), "list")
+
+        gui(SELECT, first)
+        local inFirst = gui(BUTTON, "inFirst", 0, 0, "", "normal.png", nil, nil, nil)
+        gui(SELECT, -1) expect(none(gui(BUTTON, "x", 0, 0, "", "normal.png", nil, nil, nil)), true)
+        gui(SELECT, second)
+        local panel = gui(PANEL, 0, 0, 50, 50)
+        expect(gui(NAME), "inFirst")
+        gui(SET, SELECT, panel) gui(PANEL, inFirst, true) gui(SET, PANEL, 80, 80)
+        gui(DELETE, panel)
+        gui(SET, SELECT, inFirst) expect(none(gui(NAME)), true)
+        gui(DELETE)
+        gui(SET, SELECT, list) expect(none(gui(NAME)), true)
+
+        gui(SELECT, first)
+        gui(CHART, "chart", 0, 0, "chart.png", nil, nil, 5, 0, 0, 0, 0, 0, 1)
+        expect(gui(NAME), "(name unspecified)")
+        gui(SET, CHART, 7, 0.5) gui(SET, CHART, 1e9, 1)
+        gui(MENU, "menu", 0, 0, 50, 20)
+        expect(gui(NAME), "menu")
+        gui(MENU, "File/Open", "f", 0) gui(MENU, 276, 1, 1, 1, 0, 0, 0)
+        gui(66617, "label") gui(66617, "Courier", 0) gui(66617, "courierbold", 14) gui(66609, "tip") gui(66609, false)
+        expect(none(gui(12345)), true)
+        expect(none(gui(SHOW, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)), true)
+        gui(SHOW)
+    )lua");
+}
+
 TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
     open(AllKinds);
     const struct {
