@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
-    game.check(imageList + R"lua(
+    const std::string script = imageList + R"lua(
         local WINDOW, SHOW, SET, SELECT, NAME, DELETE, IMAGE = 4609, 1026, 4616, 2051, 5200, 310, 1532485
         local BUTTON, TOGGLE, SLIDER, TEXT, LIST, CHART, CHOICE, MENU, KNOB, POSITION, COLOUR, PANEL =
             1034, 66610, 66608, 66611, 66612, 66613, 66614, 66615, 66616, 279, 276, 66624
@@ -236,7 +236,10 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         expect(none(gui(12345)), true)
         expect(none(gui(SHOW, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)), true)
         gui(SHOW)
-    )lua");
+    )lua";
+    game.check(script);
+    // Without a display nothing is shown, and everything else works.
+    game.environment("DISPLAY", "").check(script);
 }
 
 TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
@@ -379,6 +382,22 @@ TEST_F(DialogTest, QueuedCallbacksRunOneAfterTheOther) {
     // The second waits until the first has been taken, which has then run.
     EXPECT_THAT(ask("gui(5632, 'first') gui(5632, 'second') return log"), testing::StartsWith("first;"));
     EXPECT_TRUE(becomes("log", "first;second;"));
+}
+
+TEST_F(DialogTest, EventsCallNoScriptBeforeTheFirstQueuedCallback) {
+    open(R"(
+        log = ""
+        function note(name) log = log .. name .. ";" end
+        gui(4609, "Dialog", 100, 60)
+        expect(load(1532485, "normal.png"), true)
+        gui(1034, "button", 10, 10, "note", "normal.png", nil, nil, nil)
+        gui(1026)
+    )");
+    click({20, 20});
+    EXPECT_TRUE(shows({20, 20}, 0xFF0000));
+    EXPECT_EQ(ask("function ready() end gui(5632, 'ready') return log"), "");
+    click({20, 20});
+    EXPECT_TRUE(becomes("log", "button;button;"));
 }
 
 TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
