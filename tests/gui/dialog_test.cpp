@@ -24,7 +24,7 @@ const struct {
     {"knob", {10, 20}, 0xFFFF00},        {"knobhover", {10, 20}, 0x00FFFF}, {"lines", {100, 60}, 0x102040},
     {"lineshover", {100, 60}, 0x204060}, {"f0", {30, 30}, 0xFF0000},        {"f1", {30, 30}, 0x00FF00},
     {"f2", {30, 30}, 0x0000FF},          {"h0", {30, 30}, 0x800000},        {"h1", {30, 30}, 0x008000},
-    {"h2", {30, 30}, 0x000080},          {"chart", {100, 60}, 0x003000},
+    {"h2", {30, 30}, 0x000080},          {"chart", {100, 60}, 0x003000},    {"linesoff", {100, 60}, 0x606060},
 };
 
 // Every kind in one dialog. `note` writes down what the element's own command reads inside its callback.
@@ -68,8 +68,9 @@ constexpr std::string_view AllKinds = R"(
     for i = 0, 2 do gui(KNOB, "f" .. i .. ".png", "h" .. i .. ".png", "inactive.png") end
     ids.positioner = gui(POSITION, "positioner", 50, 120, 80, 80, 1, 1, 1, "note")
     ids.colours = gui(COLOUR, "colours", 140, 120, 100, 80, "note")
-    ids.chart = gui(CHART, "chart", 250, 120, "chart.png", nil, nil, 5, 0, 0, 0, 0, 0, 1)
+    ids.chart = gui(CHART, "chart", 250, 120, "chart.png", "lineshover.png", "linesoff.png", 5, 0, 0, 0, 0, 0, 1)
     for i, value in ipairs{0.2, 0.8, 0.4, 1, 0} do gui(SET, CHART, i, value) end
+    ids.skinned = gui(TEXT, "skinned", 250, 200, "note", "lines.png", "lineshover.png", "linesoff.png", true)
     ids.panel = gui(PANEL, 10, 210, 120, 70)
     ids.inner = gui(BUTTON, "inner", 20, 220, "note", "normal.png", nil, nil, nil)
     gui(SET, SELECT, ids.panel) gui(PANEL, ids.inner, true)
@@ -280,9 +281,10 @@ TEST_F(DialogTest, HoverPressedAndInactiveImagesShow) {
         Point at;
         Argb idle, hovered, inactive;
     } cases[] = {
-        {"button", {20, 20}, 0xFF0000, 0x0000FF, 0x808080},  {"toggle", {70, 20}, 0x800080, 0xFF8000, 0x808080},
-        {"slider", {112, 20}, 0xFFFF00, 0x00FFFF, 0xFFFF00}, {"list", {230, 105}, 0x102040, 0x204060, 0x102040},
-        {"knob", {15, 125}, 0xFF0000, 0x800000, 0x808080},
+        {"button", {20, 20}, 0xFF0000, 0x0000FF, 0x808080},    {"toggle", {70, 20}, 0x800080, 0xFF8000, 0x808080},
+        {"slider", {112, 20}, 0xFFFF00, 0x00FFFF, 0xFFFF00},   {"list", {230, 105}, 0x102040, 0x204060, 0x102040},
+        {"knob", {15, 125}, 0xFF0000, 0x800000, 0x808080},     {"chart", {255, 125}, 0x003000, 0x204060, 0x606060},
+        {"skinned", {340, 250}, 0x102040, 0x204060, 0x606060},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -491,6 +493,11 @@ TEST_F(DialogTest, ShowsEveryKindWithItsImages) {
     EXPECT_TRUE(shot.shows(20, 130, 0xFF0000));
     EXPECT_TRUE(shot.shows(30, 230, 0xFF0000));
     EXPECT_TRUE(shot.shows(255, 125, 0x003000));
+    EXPECT_TRUE(shot.shows(340, 250, 0x102040));
+    int lineInChart = 0;
+    for (int y = 120; y < 180; ++y)
+        for (int x = 250; x < 350; ++x) lineInChart += shot.at(x, y) == 0xFFFFFF;
+    EXPECT_GT(lineInChart, 60);
 }
 
 } // namespace
