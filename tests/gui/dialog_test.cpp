@@ -12,6 +12,7 @@ namespace vek::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 const struct {
     const char* name;
@@ -341,6 +342,32 @@ TEST_F(DialogTest, APreviewFollowsItsRenderTextureWhileTheGameRuns) {
     ask("free(263)");
     EXPECT_TRUE(shows({20, 20}, 0x000000));
     EXPECT_TRUE(shows({60, 20}, 0x000000));
+}
+
+TEST_F(DialogTest, WindowsKeepTheirSizeMoveAndNestInEachOther) {
+    open(R"(
+        function ready() end
+        gui(5632, "ready")
+        outer = gui(4609, "Outer", 300, 200) gui(279, 400, 300) gui(1026)
+        gui(4609, "Dialog", 200, 100) gui(279, 10, 40) gui(1026)
+    )");
+    const auto idOf = [&](const std::string& title) {
+        return firstWord(tool("xdotool search --sync --onlyvisible --name ^" + title + "$"));
+    };
+    const std::string outer = idOf("Outer");
+    // As xwininfo writes ids.
+    const auto hex = [](const std::string& id) { return format("%#lx", std::stoul(id)); };
+    EXPECT_EQ(geometry(dialog), "200x100+10+40");
+    EXPECT_EQ(geometry(outer), "300x200+400+300");
+    ask("gui(279, 50, 60)");
+    EXPECT_TRUE(waitUntil([&] { return geometry(dialog) == "200x100+50+60"; })) << geometry(dialog);
+
+    ask("gui(5394, outer)");
+    EXPECT_THAT(tool("xwininfo -children -id " + outer), HasSubstr(hex(dialog)));
+    ask("gui(5394)");
+    EXPECT_THAT(tool("xwininfo -children -id " + outer), Not(HasSubstr(hex(dialog))));
+    ask("gui(-5394)");
+    EXPECT_THAT(tool("xwininfo -children -id " + dialog), HasSubstr(hex(window())));
 }
 
 TEST_F(DialogTest, ClosingCallsTheWindowsFunctionOrElseHidesIt) {
