@@ -450,7 +450,8 @@ TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
     }
 }
 
-// What a game does that shows its state in a dialog: every frame, and on a thread of its own.
+// What a game does that shows its state in a dialog: every frame, and on a thread of its own. A click on the inner
+// button deletes it from its own callback, which also holds the dialogs and the game.
 constexpr std::string_view Churn = R"(
     function churn(n)
         local function on(element) gui(SET, SELECT, ids[element]) end
@@ -469,9 +470,14 @@ constexpr std::string_view Churn = R"(
         if n % 10 == 0 then
             gui(310, ids.inner)
             gui(2051, dialog)
-            ids.inner = gui(BUTTON, "inner", 20 + n % 30, 220, "note", "normal.png", nil, nil, nil)
+            ids.inner = gui(BUTTON, "inner", 20 + n % 30, 220, "vanish", "normal.png", nil, nil, nil)
             gui(SET, SELECT, ids.panel) gui(PANEL, ids.inner, true)
         end
+    end
+    function vanish()
+        lock(17) unlock(17)
+        lock(18) gui(310, ids.inner) unlock(18)
+        log = log .. "vanished;"
     end
     frame = 0
     function everyFrame() frame = frame + 1 churn(frame) end
@@ -503,7 +509,7 @@ TEST_F(DialogTest, ChangingWidgetsWhileTheyAreClickedIsSafe) {
     }
     const int frames = std::stoi(ask("return frame"));
     EXPECT_TRUE(waitUntil([&] { return std::stoi(ask("return frame")) > frames; }));
-    EXPECT_NE(ask("return log"), "");
+    EXPECT_THAT(ask("return log"), HasSubstr("vanished;"));
     ask("exit()");
     EXPECT_TRUE(process->finish().succeeded());
 }
