@@ -429,6 +429,16 @@ TEST_F(DialogTest, EventsCallNoScriptBeforeTheFirstQueuedCallback) {
     EXPECT_TRUE(becomes("log", "button;button;"));
 }
 
+TEST_F(DialogTest, HeldDialogsHandleTheirEventsWhenLetGo) {
+    open(std::string(AllKinds));
+    EXPECT_EQ(ask("return lock(17)"), "0");
+    click({20, 20});
+    EXPECT_EQ(ask("gui(4616, 2051, ids.slider) gui(4616, 66608, 0.5) return log"), "");
+    ask("unlock(17)");
+    EXPECT_TRUE(becomes("log", "button=true;button=false;"));
+    EXPECT_EQ(askOn("slider", "return gui(SLIDER)"), "0.5");
+}
+
 TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
     for (const char* ending : {"exit()", "gui(5632, 'leave')", "gui(4616, 2051, button)"}) {
         open(R"(
