@@ -324,7 +324,7 @@ TEST_F(DialogTest, APreviewFollowsItsRenderTextureWhileTheGameRuns) {
         function note(name) log = log .. name .. ";" end
         function ready() end
         gui(5632, "ready")
-        gui(4609, "Dialog", 100, 60)
+        gui(4609, "Dialog", 100, 60) gui(279, 200, 100)
         gui(263, 10, 10, "live")
         gui(263, 50, 10, "live", "note")
         gui(1026)
@@ -336,6 +336,9 @@ TEST_F(DialogTest, APreviewFollowsItsRenderTextureWhileTheGameRuns) {
         EXPECT_TRUE(shows({60, 20}, colour));
         EXPECT_GT(std::stoi(ask("return frames")), frames);
     }
+    // A new size resets the device, which takes the texture's pixels away until it is drawn again.
+    ask("setwindow(0, 0, 80, 80) shade = {255, 255, 0}");
+    EXPECT_TRUE(shows({20, 20}, 0xFFFF00));
     click({60, 20});
     EXPECT_TRUE(becomes("log", "(name unspecified);(name unspecified);"));
 
