@@ -90,9 +90,9 @@ protected:
     }
 
     /// Starts the game with the script and waits for its dialog.
-    void open(std::string_view script, const std::string& title = "Dialog") {
+    void open(std::string_view script) {
         start("openWindow(64, 64) " + imageList + std::string(script));
-        dialog = firstWord(tool("xdotool search --sync --onlyvisible --name ^" + title + "$"));
+        dialog = firstWord(tool("xdotool search --sync --onlyvisible --name ^Dialog$"));
     }
 
     /// Runs xdotool with W standing for the dialog's id.
@@ -354,10 +354,7 @@ TEST_F(DialogTest, WindowsKeepTheirSizeMoveAndNestInEachOther) {
         outer = gui(4609, "Outer", 300, 200) gui(279, 400, 300) gui(1026)
         gui(4609, "Dialog", 200, 100) gui(279, 10, 40) gui(1026)
     )");
-    const auto idOf = [&](const std::string& title) {
-        return firstWord(tool("xdotool search --sync --onlyvisible --name ^" + title + "$"));
-    };
-    const std::string outer = idOf("Outer");
+    const std::string outer = firstWord(tool("xdotool search --sync --onlyvisible --name ^Outer$"));
     // As xwininfo writes ids.
     const auto hex = [](const std::string& id) { return format("%#lx", std::stoul(id)); };
     EXPECT_EQ(geometry(dialog), "200x100+10+40");
