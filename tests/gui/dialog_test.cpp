@@ -310,6 +310,28 @@ TEST_F(DialogTest, HoverPressedAndInactiveImagesShow) {
     EXPECT_TRUE(shows({70, 20}, 0xFFFF00));
 }
 
+TEST_F(DialogTest, KnobsShowTheFrameOfTheirValue) {
+    open(std::string(AllKinds) + R"(
+        gui(2051, dialog)
+        ids.wrapping = gui(KNOB, "wrapping", 150, 220, 30, 30, "note", false)
+        for i = 0, 2 do gui(KNOB, "f" .. i .. ".png", nil, nil) end
+    )");
+    act("mousemove 0 1000");
+    // Three frames share the turn between them. One that is not clamped shows what its value has beyond whole turns,
+    // which are a little longer than 1, so that 1 shows the last frame.
+    const struct {
+        double value;
+        Argb colour;
+    } cases[] = {{0.75, 0x00FF00}, {1, 0x0000FF}, {1.5, 0xFF0000}, {2, 0x00FF00}, {-0.6, 0xFF0000}, {0, 0xFF0000}};
+    for (const auto& c : cases) {
+        askOn("wrapping", format("gui(SET, KNOB, %g)", c.value));
+        EXPECT_TRUE(shows({160, 230}, c.colour)) << c.value;
+    }
+    drag({20, 130}, {300, 130});
+    EXPECT_EQ(askOn("knob", "return gui(KNOB)"), "1");
+    EXPECT_TRUE(shows({20, 130}, 0x0000FF));
+}
+
 TEST_F(DialogTest, APreviewFollowsItsRenderTextureWhileTheGameRuns) {
     open(R"(
         new(5891, 0, "document") new(5897, 0, "textures") new(5639, "live", 32, 32)
