@@ -285,7 +285,7 @@ TEST_F(DialogTest, HoverPressedAndInactiveImagesShow) {
         {"button", {20, 20}, 0xFF0000, 0x0000FF, 0x808080},    {"toggle", {70, 20}, 0x800080, 0xFF8000, 0x808080},
         {"slider", {112, 20}, 0xFFFF00, 0x00FFFF, 0xFFFF00},   {"list", {230, 105}, 0x102040, 0x204060, 0x102040},
         {"knob", {15, 125}, 0xFF0000, 0x800000, 0x808080},     {"chart", {255, 125}, 0x003000, 0x204060, 0x606060},
-        {"skinned", {340, 250}, 0x102040, 0x204060, 0x606060},
+        {"skinned", {340, 250}, 0x102040, 0x204060, 0x606060}, {"inner", {30, 230}, 0xFF0000, 0xFF0000, 0xFF0000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -304,6 +304,11 @@ TEST_F(DialogTest, HoverPressedAndInactiveImagesShow) {
     EXPECT_TRUE(shows({20, 20}, 0x00FF00));
     act("mouseup 1");
     EXPECT_TRUE(shows({20, 20}, 0x0000FF));
+    ask("log = ''");
+    act("mousemove --window {W} 30 230 mousedown 1");
+    EXPECT_TRUE(becomes("log", "inner=true;"));
+    EXPECT_TRUE(shows({30, 230}, 0xFF0000));
+    act("mouseup 1");
     act("mousemove --window {W} 70 20 click 1");
     EXPECT_TRUE(shows({70, 20}, 0x00FFFF));
     act("mousemove 0 1000");
