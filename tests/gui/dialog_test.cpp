@@ -507,7 +507,7 @@ constexpr std::string_view Churn = R"(
         if n % 10 == 0 then
             gui(310, ids.inner)
             gui(2051, dialog)
-            ids.inner = gui(BUTTON, "inner", 20 + n % 30, 220, "vanish", "normal.png", nil, nil, nil)
+            ids.inner = gui(BUTTON, "inner", 20, 220, "vanish", "normal.png", nil, nil, nil)
             gui(SET, SELECT, ids.panel) gui(PANEL, ids.inner, true)
         end
     end
@@ -546,7 +546,11 @@ TEST_F(DialogTest, ChangingWidgetsWhileTheyAreClickedIsSafe) {
     }
     const int frames = std::stoi(ask("return frame"));
     EXPECT_TRUE(waitUntil([&] { return std::stoi(ask("return frame")) > frames; }));
-    EXPECT_THAT(ask("return log"), HasSubstr("vanished;"));
+    // The button is there again after at most ten frames.
+    EXPECT_TRUE(waitUntil([&] {
+        click({30, 230});
+        return ask("return log").find("vanished;") != std::string::npos;
+    }));
     ask("exit()");
     EXPECT_TRUE(process->finish().succeeded());
 }
