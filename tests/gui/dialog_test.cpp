@@ -262,6 +262,8 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
          "knob=0;knob=0.20;"},
         {"mousemove --window {W} 90 160 click 1", "positioner=0 0;"},
         {"mousemove --window {W} 231 123 click 1", "colours=1 1 1;"},
+        {"mousemove --window {W} 217 160 click 1", "colours=1 0 0;"},
+        {"mousemove --window {W} 181 125 click 1", "colours=0.50 1 0;"},
         {"mousemove --window {W} 30 230 click 1", "inner=true;inner=false;"},
     };
     for (const auto& c : cases) {
