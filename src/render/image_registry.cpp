@@ -22,8 +22,12 @@ bool ImageRegistry::loadFile(std::string_view name) {
 
 Image* ImageRegistry::find(std::string_view name) {
     if (name.empty()) return nullptr;
-    Image* exact = findByName(images, name);
+    Image* exact = findNamed(name);
     return exact ? exact : findByEnding(images, name);
+}
+
+Image* ImageRegistry::findNamed(std::string_view name) {
+    return findByName(images, name);
 }
 
 Image* ImageRegistry::fromToken(const void* token) {

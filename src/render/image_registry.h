@@ -14,6 +14,8 @@ public:
 
     /// The first image of that name, or else the one whose name shares the longest ending with it.
     static Image* find(std::string_view name);
+    /// The first image of that name, without regard to case; null when there is none.
+    static Image* findNamed(std::string_view name);
     /// The image at an address that a script handed back; null when there is none.
     static Image* fromToken(const void* token);
 

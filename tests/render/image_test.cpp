@@ -4,33 +4,10 @@
 #include "support/media_files.h"
 #include "support/process.h"
 
-#include <zlib.h>
-
 namespace vek::test {
 namespace {
 
 using namespace std::string_literals;
-
-std::string bigEndian(uint32_t value) {
-    return packed(__builtin_bswap32(value));
-}
-
-std::string pngChunk(const std::string& typeAndData) {
-    return bigEndian(typeAndData.size() - 4) + typeAndData +
-           bigEndian(crc32(0, asBytes(typeAndData).data(), typeAndData.size()));
-}
-
-/// `rows` has a filter byte in front of each.
-std::string png(Size size, char depth, char colourType, const std::string& rows, const std::string& chunks = "",
-                char interlace = 0) {
-    Bytes deflated(rows.size() + 64);
-    uLongf length = deflated.size();
-    compress(deflated.data(), &length, asBytes(rows).data(), rows.size());
-    return "\x89PNG\r\n\x1A\n" +
-           pngChunk("IHDR" + bigEndian(size.width) + bigEndian(size.height) + depth + colourType + "\0\0"s +
-                    interlace) +
-           chunks + pngChunk("IDAT" + std::string(asText(deflated).substr(0, length))) + pngChunk("IEND");
-}
 
 const std::string OnePixel = png({1, 1}, 8, 0, "\0x"s);
 

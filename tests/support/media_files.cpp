@@ -3,7 +3,38 @@
 #include "base/text.h"
 #include "support/process.h"
 
+#include <zlib.h>
+
 namespace vek::test {
+
+std::string bigEndian(uint32_t value) {
+    return packed(__builtin_bswap32(value));
+}
+
+std::string pngChunk(const std::string& typeAndData) {
+    return bigEndian(typeAndData.size() - 4) + typeAndData +
+           bigEndian(crc32(0, asBytes(typeAndData).data(), typeAndData.size()));
+}
+
+std::string png(Size size, char depth, char colourType, const std::string& rows, const std::string& chunks,
+                char interlace) {
+    Bytes deflated(compressBound(rows.size()));
+    uLongf length = deflated.size();
+    compress(deflated.data(), &length, asBytes(rows).data(), rows.size());
+    const std::string header =
+        bigEndian(size.width) + bigEndian(size.height) + depth + colourType + std::string(2, '\0') + interlace;
+    return "\x89PNG\r\n\x1A\n" + pngChunk("IHDR" + header) + chunks +
+           pngChunk("IDAT" + std::string(asText(deflated).substr(0, length))) + pngChunk("IEND");
+}
+
+std::string solidPng(Size size, Argb rgb) {
+    const char pixel[] = {char(rgb >> 16), char(rgb >> 8), char(rgb)};
+    std::string row(1, '\0');
+    for (int x = 0; x < size.width; ++x) row.append(pixel, 3);
+    std::string rows;
+    for (int y = 0; y < size.height; ++y) rows += row;
+    return png(size, 8, 2, rows);
+}
 
 std::string WavFormat::record() const {
     const uint16_t frameSize = channels * bits / 8;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/colour.h"
+#include "base/vector.h"
 
 #include <string>
 
@@ -28,6 +30,16 @@ std::string wavFile(const std::vector<int16_t>& samples, WavFormat format = {});
 
 /// What the ffmpeg program writes for a filter graph. The extension chooses the container.
 std::string encoded(const std::string& graph, const std::string& extension, std::vector<std::string> options = {});
+
+std::string bigEndian(uint32_t value);
+
+/// A PNG file of that size, depth and colour type. `rows` has a filter byte in front of each.
+std::string png(Size size, char depth, char colourType, const std::string& rows, const std::string& chunks = "",
+                char interlace = 0);
+/// The chunk with its length and checksum; `typeAndData` begins with the four letters of its type.
+std::string pngChunk(const std::string& typeAndData);
+/// A PNG file of one colour, without alpha.
+std::string solidPng(Size size, Argb rgb);
 
 /// A filter graph for a picture whose quarters are red, green (top), blue and white (bottom).
 std::string fourColours(int width, int height);
