@@ -27,6 +27,9 @@ extern "C" const char* __asan_default_options() {
 
 // Memory that system libraries keep until the process ends, by design: the message bus's connection, and the font
 // configuration that the dialog toolkit loads for its fonts.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0"; // the tests read standard error
+}
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n";
