@@ -61,7 +61,12 @@ MeshNode = {
 Light = {Diffuse = 276, Specular = 277, Range = 4864}
 
 -- set(Kind.Camera, Camera.X, ...).
-Camera = {Orthographic = 0, Perspective = 262}
+Camera = {
+    Orthographic = 0,
+    Perspective = 262,
+    Fog = 5636, -- on, red, green, blue (0 to 255), start, end, density, mode
+    LinearFog = 3,
+}
 
 -- set(Kind.Scene, Scene.X, ...). Colours from 0 to 1.
 Scene = {Ambient = 275, Background = 276}
@@ -108,6 +113,7 @@ Rule = {
     Drag = 1550,
     FadeOut = 1572,
     Shrink = 5890,
+    DrawOnce = 2, -- each particle is drawn once and then removed
 }
 
 -- play(Sound.X, ...).

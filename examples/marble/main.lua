@@ -70,6 +70,8 @@ set(Device.ClearColour, 13, 15, 26)
 
 local eye = new(Kind.Camera, "eye")
 set(Kind.Camera, Camera.Perspective, 0.85, Width / Height, 0.5, 200)
+-- Linear fog from 18 to 50 units away, in the colour of the background.
+set(Kind.Camera, Camera.Fog, true, 13, 15, 26, 18, 50, 0, Camera.LinearFog)
 
 local sun = new(Kind.Light, "sun")
 set(Kind.Light, Light.Diffuse, 1, 0.94, 0.85)
@@ -124,6 +126,20 @@ set(Kind.ParticleSystem, Rule.Pull, 0, -0.006, 0)
 set(Kind.ParticleSystem, Rule.Drag, 0.97)
 set(Kind.ParticleSystem, Rule.FadeOut, 0.2)
 set(Kind.ParticleSystem, Rule.Shrink, 0.5)
+
+-- Halos: particles that are drawn once, made anew in every frame around each gem.
+local halos = new(Kind.ParticleSystem, "halos", 60)
+set(Kind.ParticleSystem, Rule.DrawOnce)
+
+local function halo(x, y, z, size, alpha, r, g, b)
+    state(Kind.ParticleSystem, halos)
+    set(Kind.Particle, Particle.Colour, alpha, r, g, b)
+    set(Kind.Particle, Particle.Lifetime, 1)
+    set(Kind.Particle, Particle.Position, x, y, z)
+    set(Kind.Particle, Particle.Velocity, 0, 0, 0)
+    set(Kind.Particle, Particle.Size, size, size)
+    new(Kind.Particle)
+end
 
 -- Emits `count` particles at a point, flying out at up to `speed` units a second, in a colour of 0 to 255.
 local function burst(x, y, z, count, speed, r, g, b, size, life)
@@ -320,7 +336,7 @@ local function marbleForce(x, z)
         return marble.mass * fx * 14, marble.mass * fz * 14
     end
     -- A body turns as if its mass were 1 whatever it is, so a heavy marble rolls off more readily.
-    return marble.mass * (fx * 14 - vx * 1.4), marble.mass * (fz * 14 - vz * 1.4)
+    return marble.mass * (fx * 10 - vx * 1.6), marble.mass * (fz * 10 - vz * 1.6)
 end
 
 local stepTime = 0
@@ -370,6 +386,7 @@ local function update(seconds)
         local bob = 0.9 + 0.15 * math.sin(clock * 2.5 + gem.phase)
         state(Kind.MeshNode, gem.id)
         lock(Kind.MeshNode) identity() rotate(0, clock * 2 + gem.phase, 0, 1, 0) translate(true, gem.x, bob, gem.z) unlock()
+        halo(gem.x, bob, gem.z, 1.2 + 0.15 * math.sin(clock * 6 + gem.phase), 255, 255, 80, 170)
         if math.random() < 0.3 then
             burst(gem.x + (math.random() - 0.5) * 0.6, bob + (math.random() - 0.5) * 0.8, gem.z, 1, 0.6,
                 255, 120, 200, 0.12, 0.8)
@@ -486,7 +503,7 @@ local function drawHud()
     end
     if game.paused then
         new(Kind.Font, "Sans", 48)
-        centredText(330, "Paused", 0.9, 0.95, 1)
+        centredText(150, "Paused", 0.9, 0.95, 1)
     end
     drawFooter()
 end
@@ -497,8 +514,9 @@ local dialog
 
 function settingsReady() end
 
+-- A line of text that the player cannot edit, on the dialog's own colour.
 local function caption(name, x, y, line)
-    gui(Gui.TextField, name, x, y, "", 220, 24, false)
+    gui(Gui.TextField, name, x, y, "", "caption.png", nil, nil, false)
     gui(Gui.Element, Gui.TextField, line)
     gui(Gui.TextField, Gui.Colour, 0.85, 0.88, 0.95, 0.85, 0.88, 0.95, 0.11, 0.13, 0.19, 0.11, 0.13, 0.19)
 end
