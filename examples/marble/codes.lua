@@ -32,6 +32,9 @@ Stencil = {
 
 Switch = {On = 2051, Off = 2052}
 
+-- The first argument of rotate: about an axis through the origin of the world (or the parent).
+Turn = {AboutOrigin = 0}
+
 -- set(Kind.Material, Material.X, ...). Colours are given blue first.
 Material = {
     Texture = 263, -- slot 0

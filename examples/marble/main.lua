@@ -83,7 +83,7 @@ lock(Kind.Light) translate(true, -5, 16, -7) unlock()
 local function place(x, y, z, yaw, pitch, roll)
     lock(Kind.MeshNode)
     identity()
-    rotate(0, yaw or 0, pitch or 0, roll or 0)
+    rotate(Turn.AboutOrigin, yaw or 0, pitch or 0, roll or 0)
     translate(true, x, y, z)
     unlock()
 end
@@ -116,7 +116,7 @@ local overlay = new(Kind.Scene, "overlay")
 local flat = new(Kind.Camera, "flat")
 set(Kind.Camera, Camera.Orthographic, Width, Height, 1, 10)
 set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1)
-lock(Kind.CameraTransform) identity() rotate(0, math.pi / 2, 1, 0, 0) translate(true, -Width / 2, Height / 2, 0) unlock()
+lock(Kind.CameraTransform) identity() rotate(Turn.AboutOrigin, math.pi / 2, 1, 0, 0) translate(true, -Width / 2, Height / 2, 0) unlock()
 
 -- Sparks: one system for bursts, dust and the glitter of the gems.
 state(Kind.Scene, arena)
@@ -385,7 +385,7 @@ local function update(seconds)
     for _, gem in ipairs(gems) do
         local bob = 0.9 + 0.15 * math.sin(clock * 2.5 + gem.phase)
         state(Kind.MeshNode, gem.id)
-        lock(Kind.MeshNode) identity() rotate(0, clock * 2 + gem.phase, 0, 1, 0) translate(true, gem.x, bob, gem.z) unlock()
+        lock(Kind.MeshNode) identity() rotate(Turn.AboutOrigin, clock * 2 + gem.phase, 0, 1, 0) translate(true, gem.x, bob, gem.z) unlock()
         halo(gem.x, bob, gem.z, 1.2 + 0.15 * math.sin(clock * 6 + gem.phase), 255, 255, 80, 170)
         if math.random() < 0.3 then
             burst(gem.x + (math.random() - 0.5) * 0.6, bob + (math.random() - 0.5) * 0.8, gem.z, 1, 0.6,
@@ -494,7 +494,7 @@ local function drawHud()
         new(Kind.Font, "Sans", 72)
         centredText(90, ("%d gems"):format(game.score), 1, 0.8, 0.9)
         new(Kind.Font, "Sans", 26)
-        centredText(180, game.score >= game.best and "Your best yet!" or ("Best: %d"):format(game.best), 0.8, 0.85, 0.95)
+        centredText(180, game.score > 0 and game.score >= game.best and "Your best yet!" or ("Best: %d"):format(game.best), 0.8, 0.85, 0.95)
         centredText(214, "Press space to play again", 1, 0.85, 0.4)
     end
     if game.message and game.messageTime > 0 then
