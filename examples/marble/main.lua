@@ -494,7 +494,9 @@ local function drawHud()
         new(Kind.Font, "Sans", 72)
         centredText(90, ("%d gems"):format(game.score), 1, 0.8, 0.9)
         new(Kind.Font, "Sans", 26)
-        centredText(180, game.score > 0 and game.score >= game.best and "Your best yet!" or ("Best: %d"):format(game.best), 0.8, 0.85, 0.95)
+        local verdict = game.score == 0 and "Not one this time"
+            or game.score >= game.best and "Your best yet!" or ("Best: %d"):format(game.best)
+        centredText(180, verdict, 0.8, 0.85, 0.95)
         centredText(214, "Press space to play again", 1, 0.85, 0.4)
     end
     if game.message and game.messageTime > 0 then
