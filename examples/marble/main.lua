@@ -443,12 +443,12 @@ local function update(seconds)
 
     -- The camera follows the marble from above and behind.
     local follow = 1 - math.exp(-seconds * 3)
-    view.x, view.z = view.x + (x * 0.75 - view.x) * follow, view.z + (z * 0.75 - view.z) * follow
+    view.x, view.z = view.x + (x * 0.85 - view.x) * follow, view.z + (z * 0.85 - view.z) * follow
     state(Kind.Camera, eye)
     lock(Kind.CameraTransform)
     identity()
-    translate(true, view.x, 11, view.z - 11)
-    lookat(view.x, 0, view.z, 0, 1, 0)
+    translate(true, view.x, 11, view.z - 10)
+    lookat(view.x, 0, view.z + 2, 0, 1, 0)
     unlock()
 end
 
