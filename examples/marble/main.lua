@@ -20,7 +20,7 @@ math.randomseed(os.time())
 -- Textures, meshes, the effect, the sounds and the dialog's images.
 load("marble", 1)
 
--- Materials ----------------------------------------------------------------------------------------------------------
+-- Materials -----------------------------------------------------------------------------------------------------------
 
 -- A material drawn through the lighting effect; colours are red, green, blue here.
 local function litMaterial(name, texture, diffuse, ambient, specular, power)
@@ -70,14 +70,14 @@ set(Device.ClearColour, 13, 15, 26)
 
 local eye = new(Kind.Camera, "eye")
 set(Kind.Camera, Camera.Perspective, 0.85, Width / Height, 0.5, 200)
--- Linear fog from 18 to 50 units away, in the colour of the background.
-set(Kind.Camera, Camera.Fog, true, 13, 15, 26, 18, 50, 0, Camera.LinearFog)
+-- Linear fog from 20 to 60 units away, in the colour of the background.
+set(Kind.Camera, Camera.Fog, true, 13, 15, 26, 20, 60, 0, Camera.LinearFog)
 
 local sun = new(Kind.Light, "sun")
 set(Kind.Light, Light.Diffuse, 1, 0.94, 0.85)
 set(Kind.Light, Light.Specular, 1, 1, 1)
 set(Kind.Light, Light.Range, 200)
-lock(Kind.Light) translate(true, -5, 16, -7) unlock()
+lock(Kind.Light) translate(true, -12, 40, -16) unlock()
 
 -- Places the current mesh node, turned by yaw, pitch and roll.
 local function place(x, y, z, yaw, pitch, roll)
@@ -95,7 +95,7 @@ local function meshNode(mesh, material, castsShadow)
     set(Kind.MeshNode, MeshNode.Paint)
     set(MeshNode.CastsShadow, castsShadow)
     -- Shadow volumes are open at their far end, so they reach past the ground below the platform.
-    if castsShadow then set(MeshNode.CastsShadow, 5) end
+    if castsShadow then set(MeshNode.CastsShadow, 8) end
     return id
 end
 
@@ -115,8 +115,13 @@ setp(Physics.Bounce, 0.3, 0.5)
 local overlay = new(Kind.Scene, "overlay")
 local flat = new(Kind.Camera, "flat")
 set(Kind.Camera, Camera.Orthographic, Width, Height, 1, 10)
-set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1)
-lock(Kind.CameraTransform) identity() rotate(Turn.AboutOrigin, math.pi / 2, 1, 0, 0) translate(true, -Width / 2, Height / 2, 0) unlock()
+set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1) -- rendering a scene sets the clear colour
+-- It looks along +y, with (0, 0) at the top left.
+lock(Kind.CameraTransform)
+identity()
+rotate(Turn.AboutOrigin, math.pi / 2, 1, 0, 0)
+translate(true, -Width / 2, Height / 2, 0)
+unlock()
 
 -- Sparks: one system for bursts, dust and the glitter of the gems.
 state(Kind.Scene, arena)
@@ -262,7 +267,7 @@ local function steering()
     return x, -y
 end
 
--- The game's state ------------------------------------------------------------------------------------------------------
+-- The game's state ----------------------------------------------------------------------------------------------------
 
 local game = {mode = "demo", score = 0, best = 0, timeLeft = RoundLength, nextCrate = 1, message = nil,
     messageTime = 0, paused = false}
@@ -306,7 +311,7 @@ end
 new(Controller.OnPress, "jumpPressed", 0, Button.Jump, 2)
 new(Controller.OnPress, "jumpPressed", 0, Button.Enter, 2)
 
--- Physics ---------------------------------------------------------------------------------------------------------------
+-- Physics -------------------------------------------------------------------------------------------------------------
 
 setp(Physics.Gravity, 0, -18, 0)
 setp(Physics.Iterations, 20)
@@ -320,9 +325,10 @@ end
 -- The force that rolls the marble: the player's, or in the demo a pull towards the nearest gem.
 local function marbleForce(x, z)
     local vx, _, vz = getp(Physics.Velocity)
-    local fx, fz
+    local ax, az -- the acceleration wanted
     if game.mode == "play" then
-        fx, fz = steering()
+        local sx, sz = steering()
+        ax, az = sx * 10 - vx * 1.6, sz * 10 - vz * 1.6
     else
         local best, bx, bz = math.huge, 0, 0
         for _, gem in ipairs(gems) do
@@ -332,11 +338,10 @@ local function marbleForce(x, z)
         -- Aim for a speed towards the gem, which also brakes the sideways roll.
         local length = math.max(math.sqrt(best), 0.001)
         local speed = math.min(length * 2, 6)
-        fx, fz = (bx / length * speed - vx) * 0.35, (bz / length * speed - vz) * 0.35
-        return marble.mass * fx * 14, marble.mass * fz * 14
+        ax, az = (bx / length * speed - vx) * 5, (bz / length * speed - vz) * 5
     end
     -- A body turns as if its mass were 1 whatever it is, so a heavy marble rolls off more readily.
-    return marble.mass * (fx * 10 - vx * 1.6), marble.mass * (fz * 10 - vz * 1.6)
+    return marble.mass * ax, marble.mass * az
 end
 
 local stepTime = 0
@@ -354,7 +359,7 @@ local function stepWorld(seconds)
     end
 end
 
--- One frame of play -------------------------------------------------------------------------------------------------------
+-- One frame of play ---------------------------------------------------------------------------------------------------
 
 local function say(text, seconds)
     game.message, game.messageTime = text, seconds
@@ -385,7 +390,11 @@ local function update(seconds)
     for _, gem in ipairs(gems) do
         local bob = 0.9 + 0.15 * math.sin(clock * 2.5 + gem.phase)
         state(Kind.MeshNode, gem.id)
-        lock(Kind.MeshNode) identity() rotate(Turn.AboutOrigin, clock * 2 + gem.phase, 0, 1, 0) translate(true, gem.x, bob, gem.z) unlock()
+        lock(Kind.MeshNode)
+        identity()
+        rotate(Turn.AboutOrigin, clock * 2 + gem.phase, 0, 1, 0)
+        translate(true, gem.x, bob, gem.z)
+        unlock()
         halo(gem.x, bob, gem.z, 1.2 + 0.15 * math.sin(clock * 6 + gem.phase), 255, 255, 80, 170)
         if math.random() < 0.3 then
             burst(gem.x + (math.random() - 0.5) * 0.6, bob + (math.random() - 0.5) * 0.8, gem.z, 1, 0.6,
@@ -443,16 +452,16 @@ local function update(seconds)
 
     -- The camera follows the marble from above and behind.
     local follow = 1 - math.exp(-seconds * 3)
-    view.x, view.z = view.x + (x * 0.75 - view.x) * follow, view.z + (z * 0.75 - view.z) * follow
+    view.x, view.z = view.x + (x * 0.85 - view.x) * follow, view.z + (z * 0.85 - view.z) * follow
     state(Kind.Camera, eye)
     lock(Kind.CameraTransform)
     identity()
-    translate(true, view.x, 11, view.z - 11)
-    lookat(view.x, 0, view.z, 0, 1, 0)
+    translate(true, view.x, 11, view.z - 10)
+    lookat(view.x, 0, view.z + 2, 0, 1, 0)
     unlock()
 end
 
--- Text ------------------------------------------------------------------------------------------------------------------
+-- Text ----------------------------------------------------------------------------------------------------------------
 
 local function shadowedText(x, y, line, r, g, b)
     text(x + 2, y + 2, line, 0.7, 0, 0, 0)
@@ -510,7 +519,7 @@ local function drawHud()
     drawFooter()
 end
 
--- Settings dialog ---------------------------------------------------------------------------------------------------------
+-- Settings dialog -----------------------------------------------------------------------------------------------------
 
 local dialog
 
@@ -572,18 +581,17 @@ local function openSettings()
     gui(Gui.Show)
 end
 
-function keyChanged()
-    if get(Query.KeyPressed) and get(Query.LastKey) == VirtualKey.Escape then
-        if game.paused then closeSettings() else openSettings() end
-    end
-end
-addeventcb("keyChanged", "onkey", 3)
-new(Controller.OnPress, "startPressed", 0, Button.Start, 2)
-function startPressed()
+-- Escape, or the pad's start button, opens the dialog and closes it again.
+function toggleSettings()
     if game.paused then closeSettings() else openSettings() end
 end
+function keyChanged()
+    if get(Query.KeyPressed) and get(Query.LastKey) == VirtualKey.Escape then toggleSettings() end
+end
+addeventcb("keyChanged", "onkey", 3)
+new(Controller.OnPress, "toggleSettings", 0, Button.Start, 2)
 
--- Drawing -----------------------------------------------------------------------------------------------------------------
+-- Drawing -------------------------------------------------------------------------------------------------------------
 
 function frame()
     state(Kind.Scene, arena)
