@@ -87,10 +87,7 @@ TEST(Packer, PacksInOrderAndLeavesTheOldArchiveOnAnError) {
     game.write("main.lua", "run('') run('') exit()");
     game.write("empty.lua", "");
     game.write("last.lua", "print('last')");
-    const auto pack = [&](const char* last) {
-        return Process({builtProgram("vekpack"), "startup.dat", "main.lua", "empty.lua", last}, {}, game.path())
-            .finish();
-    };
+    const auto pack = [&](const char* last) { return game.pack("startup.dat", {"main.lua", "empty.lua", last}); };
     EXPECT_TRUE(pack("last.lua").succeeded());
     EXPECT_TRUE(pack("missing.lua").failedWith("missing.lua"));
     EXPECT_EQ(game.startAsIs().finish().out, "last\n");

@@ -144,8 +144,7 @@ TEST(Drawing, AnXMeshFacesTheWayItsFileSays) {
     // Its corners run clockwise as seen from -z, where the camera is.
     game.write("wedge.x", "xof 0303txt 0032\nMesh { 3; 0;0;0;, 0;1;0;, 1;0;0;; 1; 3;0,1,2;; }\n");
     game.write("level.qzproject", "DATA3D\n{\nwedge.x\n}\n");
-    ASSERT_TRUE(
-        Process({builtProgram("vekpack"), "levels.dat", "level.qzproject"}, {}, game.path()).finish().succeeded());
+    ASSERT_TRUE(game.pack("levels.dat", {"level.qzproject"}).succeeded());
     EXPECT_TRUE(game.draws(R"(
         stream("levels.dat") expect(load("level"), true)
         new(262, "stage") set(262, 275, 1, 1, 1)

@@ -61,6 +61,12 @@ Game& Game::arguments(std::vector<std::string> words) {
     return *this;
 }
 
+Outcome Game::pack(const std::string& archive, const std::vector<std::string>& files) const {
+    std::vector<std::string> command = {builtProgram("vekpack"), archive};
+    command.insert(command.end(), files.begin(), files.end());
+    return Process(command, {}, path()).finish();
+}
+
 Game& Game::installRuntime() {
     runtime_ = path("vek");
     std::filesystem::copy_file(builtProgram("vek"), runtime_);

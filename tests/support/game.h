@@ -34,6 +34,8 @@ public:
     void check(std::string_view script) { EXPECT_TRUE(run(script).succeeded()); }
     /// Runs whatever "startup.dat" the folder holds, if any.
     Process& startAsIs();
+    /// Packs files of the folder into an archive there, with the real packer.
+    Outcome pack(const std::string& archive, const std::vector<std::string>& files) const;
 
 private:
     std::string runtime_ = builtProgram("vek");

@@ -38,10 +38,7 @@ std::string section(const std::string& name, const std::vector<std::string>& ite
 
 class Projects : public testing::Test {
 protected:
-    Outcome pack(std::vector<std::string> files) {
-        files.insert(files.begin(), {builtProgram("vekpack"), "levels.dat"});
-        return Process(files, {}, game_.path()).finish();
-    }
+    Outcome pack(const std::vector<std::string>& files) { return game_.pack("levels.dat", files); }
 
     const std::string emptyDocument_ = DocumentRecord{}.bytes();
     const std::string onePixel_ = fields(0x20000, 0, 0, short(1), short(1), short(32), 0); // a TGA file

@@ -133,7 +133,7 @@ TEST(SceneRenders, GiveTheSubsetsOfAMeshTheChainOfMaterials) {
                               .scenes = {text("hall") + SceneRecord{.nodes = {row}, .ambient = {1, 1, 1}}.bytes()}}
                    .bytes());
     game.write("blue.qzmat", materialRecord({0, 0, 1, 1}));
-    ASSERT_TRUE(Process({builtProgram("vekpack"), "row.dat", "row.qzproject"}, {}, game.path()).finish().succeeded());
+    ASSERT_TRUE(game.pack("row.dat", {"row.qzproject"}).succeeded());
     // Four squares of two units from x = -1 on, each a subset, and a chain of three materials.
     EXPECT_TRUE(game.draws(R"(
         stream("row.dat") expect(load("row"), true)

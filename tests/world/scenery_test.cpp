@@ -108,8 +108,7 @@ TEST(ShaderSets, AddBothTargetsOverTheFrame) {
         float4 vs(float4 position : POSITION) : POSITION { return mul(wvp, position); }
         Targets ps() { Targets t; t.diffuse = float4(0, 0.25, 0, 1); t.specular = float4(0, 0, 0.5, 1); return t; }
         technique T { pass P { VertexShader = compile vs_2_0 vs(); PixelShader = compile ps_2_0 ps(); } })");
-    ASSERT_TRUE(
-        Process({builtProgram("vekpack"), "level.dat", "level.qzproject"}, {}, game.path()).finish().succeeded());
+    ASSERT_TRUE(game.pack("level.dat", {"level.qzproject"}).succeeded());
     EXPECT_TRUE(game.draws(R"(
         stream("level.dat") expect(load("level"), true)
         new(262, "stage") set(262, 275, 1, 1, 1)
