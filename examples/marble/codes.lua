@@ -14,6 +14,7 @@ Kind = {
     Font = 4688,
     ParticleSystem = 5888,
     Particle = 5889,
+    Group = 5634, -- free(Kind.Group, n) frees the documents, texture sets and wave banks loaded as group n
 }
 
 -- set(Device.X, ...): the state of the graphics device.

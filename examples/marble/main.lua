@@ -1,6 +1,9 @@
 -- Marble: roll a glass marble around a stone platform and pick up the gems before the minute is out, while crates
 -- rain down. Arrow keys, WASD or a pad's stick roll it, space or the pad's first button jumps, Escape opens the
 -- settings. Until a round starts, the marble rolls by itself.
+--
+-- Every round is played in a fresh arena: its textures and meshes come from an archive of their own, "arena.dat",
+-- which is read again each time, and freeing the arena's group takes all that was built in it.
 
 run("codes")
 
@@ -9,6 +12,8 @@ local Edge = 8           -- the platform runs from -Edge to Edge in x and z, wit
 local RoundLength = 60   -- seconds
 local StepLength = 1 / 60
 local MaxCrates = 9
+-- Seconds before the demo starts over in a fresh arena; bench/soak makes it short, to load the arena again and again.
+local DemoLength = tonumber(os.getenv("MARBLE_DEMO_SECONDS")) or 30
 
 setcaption("Marble")
 setfullscreen(false)
@@ -17,10 +22,13 @@ pospone(false)
 showcursor(false)
 math.randomseed(os.time())
 
--- Textures, meshes, the effect, the sounds and the dialog's images.
+-- What lasts the whole game: the lighting effect, the sounds and the dialog's images.
 load("marble", 1)
 
--- Materials -----------------------------------------------------------------------------------------------------------
+-- The arena's group: its textures, its meshes and everything built after they are loaded.
+local ArenaGroup = 2
+
+-- Building blocks -----------------------------------------------------------------------------------------------------
 
 -- A material drawn through the lighting effect; colours are red, green, blue here.
 local function litMaterial(name, texture, diffuse, ambient, specular, power)
@@ -36,14 +44,6 @@ local function litMaterial(name, texture, diffuse, ambient, specular, power)
     return id
 end
 
-local Materials = {
-    stone = litMaterial("stone", "floor.tga", {1, 1, 1}, {0, 0, 0}, {0.25, 0.25, 0.3}, 24),
-    wood = litMaterial("wood", "crate.tga", {1, 0.95, 0.9}, {0.02, 0.01, 0}, {0.15, 0.12, 0.1}, 12),
-    glass = litMaterial("glass", "marble.tga", {1, 1, 1}, {0.08, 0.08, 0.12}, {1, 1, 1}, 80),
-    gem = litMaterial("gem", "gem.tga", {1, 0.25, 0.55}, {0.55, 0.1, 0.3}, {1, 0.9, 1}, 60),
-    ground = litMaterial("ground", "floor.tga", {0.16, 0.18, 0.26}, {0, 0, 0}, {0, 0, 0}, 1),
-}
-
 -- Glowing, additive materials for the particles and the trail: the texture times the colour of each particle.
 local function glowMaterial(name, texture, source)
     local id = new(Kind.Material, name)
@@ -56,28 +56,6 @@ local function glowMaterial(name, texture, source)
     unlock()
     return id
 end
-Materials.spark = glowMaterial("spark", "spark.png", Blend.SourceAlpha)
--- A trail's alpha rises from 0 to 1 as it ages, so blending by its inverse makes it fade away.
-Materials.trail = glowMaterial("trail", "trail.tga", Blend.InverseSourceAlpha)
-set(Kind.Material, Material.TrailFade, 0.9)
-
--- The stage -----------------------------------------------------------------------------------------------------------
-
-local arena = new(Kind.Scene, "arena")
-set(Kind.Scene, Scene.Ambient, 0.25, 0.25, 0.3)
-set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1)
-set(Device.ClearColour, 13, 15, 26)
-
-local eye = new(Kind.Camera, "eye")
-set(Kind.Camera, Camera.Perspective, 0.85, Width / Height, 0.5, 200)
--- Linear fog from 20 to 60 units away, in the colour of the background.
-set(Kind.Camera, Camera.Fog, true, 13, 15, 26, 20, 60, 0, Camera.LinearFog)
-
-local sun = new(Kind.Light, "sun")
-set(Kind.Light, Light.Diffuse, 1, 0.94, 0.85)
-set(Kind.Light, Light.Specular, 1, 1, 1)
-set(Kind.Light, Light.Range, 200)
-lock(Kind.Light) translate(true, -12, 40, -16) unlock()
 
 -- Places the current mesh node, turned by yaw, pitch and roll.
 local function place(x, y, z, yaw, pitch, roll)
@@ -99,42 +77,11 @@ local function meshNode(mesh, material, castsShadow)
     return id
 end
 
-meshNode("floor.x", Materials.stone, false)
-setp(Physics.Static)
+-- The stage: ids of what the arena holds, made anew for every round -------------------------------------------------
 
--- Far below the platform, a ground that catches the shadows that miss it.
-meshNode("ground.x", Materials.ground, false)
-place(0, -16, 0)
-
-local marble = {id = meshNode("marble.x", Materials.glass, true), mass = 6, touched = -1, lastKnock = 0}
-place(0, 3, 0)
-setp(Physics.Dynamic, Physics.SphereBody, marble.mass)
-setp(Physics.Bounce, 0.3, 0.5)
-
--- A flat camera in pixels and an empty scene, to darken the shadowed pixels with one quad.
-local overlay = new(Kind.Scene, "overlay")
-local flat = new(Kind.Camera, "flat")
-set(Kind.Camera, Camera.Orthographic, Width, Height, 1, 10)
-set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1) -- rendering a scene sets the clear colour
--- It looks along +y, with (0, 0) at the top left.
-lock(Kind.CameraTransform)
-identity()
-rotate(Turn.AboutOrigin, math.pi / 2, 1, 0, 0)
-translate(true, -Width / 2, Height / 2, 0)
-unlock()
-
--- Sparks: one system for bursts, dust and the glitter of the gems.
-state(Kind.Scene, arena)
-state(Kind.Material, Materials.spark)
-local sparks = new(Kind.ParticleSystem, "sparks", 60)
-set(Kind.ParticleSystem, Rule.Pull, 0, -0.006, 0)
-set(Kind.ParticleSystem, Rule.Drag, 0.97)
-set(Kind.ParticleSystem, Rule.FadeOut, 0.2)
-set(Kind.ParticleSystem, Rule.Shrink, 0.5)
-
--- Halos: particles that are drawn once, made anew in every frame around each gem.
-local halos = new(Kind.ParticleSystem, "halos", 60)
-set(Kind.ParticleSystem, Rule.DrawOnce)
+local Materials, arena, eye, sun, overlay, flat, sparks, halos = {}
+local marble = {mass = 6}
+local gems, crates, clock = {}, {}, 0
 
 local function halo(x, y, z, size, alpha, r, g, b)
     state(Kind.ParticleSystem, halos)
@@ -178,18 +125,10 @@ applyVolume()
 
 -- Gems and crates -----------------------------------------------------------------------------------------------------
 
-local gems = {}
 local function newGemPlace(gem)
     gem.x, gem.z = (math.random() * 2 - 1) * (Edge - 1.5), (math.random() * 2 - 1) * (Edge - 1.5)
     gem.phase = math.random() * 2 * math.pi
 end
-for i = 1, 3 do
-    local gem = {id = meshNode("gem.x", Materials.gem, true)}
-    newGemPlace(gem)
-    gems[i] = gem
-end
-
-local crates, clock = {}, 0
 
 -- A crate that lands hard thuds, and raises dust.
 function crateTouched()
@@ -237,8 +176,102 @@ function marbleTouched()
         end
     end
 end
-state(Kind.MeshNode, marble.id)
-addeventcb("marbleTouched", "oncoll", marble.id)
+
+-- Building the arena --------------------------------------------------------------------------------------------------
+
+local function buildMaterials()
+    Materials.stone = litMaterial("stone", "floor.tga", {1, 1, 1}, {0, 0, 0}, {0.25, 0.25, 0.3}, 24)
+    Materials.wood = litMaterial("wood", "crate.tga", {1, 0.95, 0.9}, {0.02, 0.01, 0}, {0.15, 0.12, 0.1}, 12)
+    Materials.glass = litMaterial("glass", "marble.tga", {1, 1, 1}, {0.08, 0.08, 0.12}, {1, 1, 1}, 80)
+    Materials.gem = litMaterial("gem", "gem.tga", {1, 0.25, 0.55}, {0.55, 0.1, 0.3}, {1, 0.9, 1}, 60)
+    Materials.ground = litMaterial("ground", "floor.tga", {0.16, 0.18, 0.26}, {0, 0, 0}, {0, 0, 0}, 1)
+    Materials.spark = glowMaterial("spark", "spark.png", Blend.SourceAlpha)
+    -- A trail's alpha rises from 0 to 1 as it ages, so blending by its inverse makes it fade away.
+    Materials.trail = glowMaterial("trail", "trail.tga", Blend.InverseSourceAlpha)
+    set(Kind.Material, Material.TrailFade, 0.9)
+end
+
+local function buildScenes()
+    arena = new(Kind.Scene, "arena")
+    set(Kind.Scene, Scene.Ambient, 0.25, 0.25, 0.3)
+    set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1)
+    set(Device.ClearColour, 13, 15, 26)
+
+    eye = new(Kind.Camera, "eye")
+    set(Kind.Camera, Camera.Perspective, 0.85, Width / Height, 0.5, 200)
+    -- Linear fog from 20 to 60 units away, in the colour of the background.
+    set(Kind.Camera, Camera.Fog, true, 13, 15, 26, 20, 60, 0, Camera.LinearFog)
+
+    sun = new(Kind.Light, "sun")
+    set(Kind.Light, Light.Diffuse, 1, 0.94, 0.85)
+    set(Kind.Light, Light.Specular, 1, 1, 1)
+    set(Kind.Light, Light.Range, 200)
+    lock(Kind.Light) translate(true, -12, 40, -16) unlock()
+
+    -- A flat camera in pixels and an empty scene, to darken the shadowed pixels with one quad.
+    overlay = new(Kind.Scene, "overlay")
+    flat = new(Kind.Camera, "flat")
+    set(Kind.Camera, Camera.Orthographic, Width, Height, 1, 10)
+    set(Kind.Scene, Scene.Background, 0.05, 0.06, 0.1) -- rendering a scene sets the clear colour
+    -- It looks along +y, with (0, 0) at the top left.
+    lock(Kind.CameraTransform)
+    identity()
+    rotate(Turn.AboutOrigin, math.pi / 2, 1, 0, 0)
+    translate(true, -Width / 2, Height / 2, 0)
+    unlock()
+end
+
+local function buildNodes()
+    state(Kind.Scene, arena)
+    meshNode("floor.x", Materials.stone, false)
+    setp(Physics.Static)
+
+    -- Far below the platform, a ground that catches the shadows that miss it.
+    meshNode("ground.x", Materials.ground, false)
+    place(0, -16, 0)
+
+    marble.id, marble.touched, marble.lastKnock = meshNode("marble.x", Materials.glass, true), -1, 0
+    place(0, 2.5, 0)
+    setp(Physics.Dynamic, Physics.SphereBody, marble.mass)
+    setp(Physics.Bounce, 0.3, 0.5)
+    addeventcb("marbleTouched", "oncoll", marble.id)
+
+    for i = 1, 3 do
+        gems[i] = {id = meshNode("gem.x", Materials.gem, true)}
+        newGemPlace(gems[i])
+    end
+    crates = {}
+end
+
+-- Sparks: one system for bursts, dust and the glitter of the gems; halos: particles that are drawn once, made anew in
+-- every frame around each gem.
+local function buildParticles()
+    state(Kind.Scene, arena)
+    state(Kind.Material, Materials.spark)
+    sparks = new(Kind.ParticleSystem, "sparks", 60)
+    set(Kind.ParticleSystem, Rule.Pull, 0, -0.006, 0)
+    set(Kind.ParticleSystem, Rule.Drag, 0.97)
+    set(Kind.ParticleSystem, Rule.FadeOut, 0.2)
+    set(Kind.ParticleSystem, Rule.Shrink, 0.5)
+
+    halos = new(Kind.ParticleSystem, "halos", 60)
+    set(Kind.ParticleSystem, Rule.DrawOnce)
+end
+
+-- Frees the last arena with all that was built in it, and builds the next from a fresh read of its archive.
+local function buildArena()
+    free(Kind.Group, ArenaGroup)
+    stream("arena.dat")
+    if not load("arena", ArenaGroup) then error("arena.dat is missing or damaged") end
+    buildMaterials()
+    buildScenes()
+    buildNodes()
+    buildParticles()
+    -- The first render builds the scene's trees, which puts every body where its node was placed.
+    state(Kind.Camera, eye)
+    state(Kind.Scene, arena)
+    render()
+end
 
 -- Input ---------------------------------------------------------------------------------------------------------------
 
@@ -270,7 +303,7 @@ end
 -- The game's state ----------------------------------------------------------------------------------------------------
 
 local game = {mode = "demo", score = 0, best = 0, timeLeft = RoundLength, nextCrate = 1, message = nil,
-    messageTime = 0, paused = false}
+    messageTime = 0, paused = false, demoTime = 0, newArena = true}
 
 -- A trail cannot be broken, so it jumps to a new start through cross-sections that add no light.
 local function breakTrail(fromX, fromZ, toX, toZ)
@@ -289,11 +322,9 @@ local function resetMarble()
     marble.trailing = false
 end
 
+-- The round begins in the next frame, in a fresh arena.
 local function startRound()
-    for id in pairs(crates) do removeCrate(id) end
-    for _, gem in ipairs(gems) do newGemPlace(gem) end
-    resetMarble()
-    game.mode, game.score, game.timeLeft, game.nextCrate = "play", 0, RoundLength, 1.5
+    game.mode, game.score, game.timeLeft, game.nextCrate, game.newArena = "play", 0, RoundLength, 1.5, true
     sound("whistle.wav")
 end
 
@@ -441,6 +472,10 @@ local function update(seconds)
         marble.trailing = false
     end
 
+    if game.mode == "demo" then
+        game.demoTime = game.demoTime + seconds
+        if game.demoTime > DemoLength then game.demoTime, game.newArena = 0, true end
+    end
     if game.mode == "play" then
         game.timeLeft = game.timeLeft - seconds
         if game.timeLeft <= 0 then
@@ -594,6 +629,10 @@ new(Controller.OnPress, "toggleSettings", 0, Button.Start, 2)
 -- Drawing -------------------------------------------------------------------------------------------------------------
 
 function frame()
+    if game.newArena then
+        buildArena()
+        game.newArena, stepTime, lastTrail, marble.trailing = false, 0, {0, 0}, false
+    end
     state(Kind.Scene, arena)
     if not game.paused then update(math.min(get(cFTIME), 0.1)) end
 
@@ -619,7 +658,4 @@ function frame()
     drawHud()
 end
 
--- The first render builds the scene's trees, which puts every body where its node was placed.
-state(Kind.Camera, eye)
-render()
 addeventcb("frame", "render", 4)

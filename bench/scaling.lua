@@ -1,0 +1,84 @@
+-- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles or shadows) at BENCH_SCALE times its
+-- base size. Prints "build <ms>" for making the scene and its first frame, then "draw <ms per frame>".
+local subject, scale = os.getenv("BENCH_SUBJECT"), tonumber(os.getenv("BENCH_SCALE") or "1")
+
+new(5891, 0, "bench")
+new(262, "field")
+new(261, "grey") set(261, 276, 1, 1, 1)
+new(260, "eye")
+set(260, 262, math.pi / 4, 4 / 3, 1, 2000)
+
+local scenes = {}
+
+-- 10,000 static lit spheres on a square of 400 units, packed closer as they grow in number.
+function scenes.nodes()
+    lock(0x100104) identity() translate(true, 0, 20, 0) lookat(0, 0, 60, 0, 1, 0) unlock()
+    new(257, "ball", 2049, 8, 8)
+    local side = math.floor(100 * math.sqrt(scale) + 0.5)
+    local spacing = 400 / side
+    for row = 0, side - 1 do
+        for column = 0, side - 1 do
+            new(0x100101)
+            lock(0x100101) translate(true, column * spacing - 200, 0, row * spacing - 200) unlock()
+            set(0x100101, 272)
+        end
+    end
+    set(0x100101, 276)
+    new(0x100102, "lamp")
+    lock(0x100102) translate(true, 0, 50, 0) unlock()
+    set(0x100102, 4864, 1000) set(0x100102, 272)
+    set(262, 5637)
+    return function() render() end
+end
+
+-- 5,000 particles of one system, spread over the view; they live longer than the run and are never updated.
+function scenes.particles()
+    lock(0x100104) identity() translate(true, 0, 0, -60) lookat(0, 0, 0, 0, 1, 0) unlock()
+    new(5888, "dust", 0.001)
+    set(5889, 4610, 1e6)
+    set(5889, 276, 255, 255, 255, 255)
+    set(5889, 4864, 0.2, 0.2)
+    set(5889, 309, 0, 0, 0)
+    math.randomseed(1)
+    for _ = 1, 5000 * scale do
+        set(5889, 279, (math.random() - 0.5) * 80, (math.random() - 0.5) * 60, (math.random() - 0.5) * 40)
+        new(5889)
+    end
+    return function() render() end
+end
+
+-- 16 spheres of 1,104 triangles each that cast shadows from one light, every sphere a mesh of its own; growing, each
+-- sphere has twice the segments and twice the rings.
+function scenes.shadows()
+    lock(0x100104) identity() translate(true, 0, 30, -40) lookat(0, 0, 0, 0, 1, 0) unlock()
+    local segments, rings = math.floor(24 * math.sqrt(scale) + 0.5), math.floor(24 * math.sqrt(scale) + 0.5)
+    for i = 0, 15 do
+        new(257, "ball" .. i, 2049, segments, rings)
+        new(0x100101)
+        lock(0x100101) translate(true, (i % 4 - 1.5) * 8, 4, (math.floor(i / 4) - 1.5) * 8) unlock()
+        set(0x100101, 276)
+        set(311, true)
+    end
+    new(0x100102, "lamp")
+    lock(0x100102) translate(true, 10, 60, 10) unlock()
+    set(0x100102, 4864, 1000) set(0x100102, 272)
+    set(262, 5637)
+    return function() render() render(311) end
+end
+
+local frame
+function BenchRender() frame() end
+addeventcb("BenchRender", "render", 1)
+
+local start = socket.gettime()
+frame = scenes[subject]()
+tick()
+local built = socket.gettime() - start
+
+for _ = 1, 10 do tick() end
+start = socket.gettime()
+for _ = 1, 50 do tick() end
+print(("build %.3f"):format(built * 1000))
+print(("draw %.3f"):format((socket.gettime() - start) * 1000 / 50))
+sleep(tonumber(os.getenv("VEK_BENCH_HOLD") or "0"))
+exit()
