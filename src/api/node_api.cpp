@@ -2,6 +2,7 @@
 
 #include "api/codes.h"
 #include "api/helpers.h"
+#include "api/light_api.h"
 #include "script/game_object.h"
 #include "world/camera.h"
 #include "world/finders.h"
@@ -99,7 +100,7 @@ int getBoundingSphere(Args args) {
     const Placeholder* node = code == GetCode::NodeSphere ? CurrentState::placeholder() : nullptr;
     if (!node && code != GetCode::LightSphere) node = CurrentState::meshPlaceholder();
     if (!node) node = CurrentState::lightPlaceholder();
-    if (!node) return Declined;
+    if (!node) return getLight(args); // with none of them current, the second code is read as a light's
     const auto& [centre, radius] = node->sphere();
     return args.results(radius, centre.x, centre.y, centre.z);
 }
