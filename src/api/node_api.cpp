@@ -40,11 +40,13 @@ void killNode(int id) {
     }
 }
 
+/// A node's record says whether its table was made, but the table was made in the run that wrote the record, under
+/// the node's id of that run. So a table that should be there and is not is made now.
 int tableOf(Args args, auto* owner) {
     if (!owner) return Declined;
     ScriptTable& table = owner->scriptTable();
     const std::string name = table.name();
-    if (!table.isMade()) {
+    if (!table.isMade() || isGlobalNil(args, name)) {
         table.setMade(true);
         makeGlobalTable(args, name);
     }

@@ -1,4 +1,5 @@
 #include "support/game.h"
+#include "world/records.h"
 
 namespace vek::test {
 namespace {
@@ -96,6 +97,22 @@ TEST(Objects, AreKilledAndFreed) {
         free(5634, 1)
         expect({forevery(5891), forevery(5897)}, {false, true})
     )"));
+}
+
+TEST(Objects, ANodeFromAFileGetsTheTableThatItsRecordSaysItHad) {
+    const std::string node = meshNodeRecord({.tableMade = true}, "floor", "red");
+    Game game;
+    game.entry(DocumentRecord{.materials = {text("red") + materialRecord({1, 0, 0, 1})},
+                              .meshes = {squaresRecord("floor")},
+                              .scenes = {text("room") + SceneRecord{{node}}.bytes()}}
+                   .bytes())
+        .entry("");
+    game.check(R"(
+        new(5891, 0) load(262, "house") state(262, "room")
+        function touch() get(540).score = 5 visited = get(0x10021C).score end
+        forevery(257, "touch")
+        expect(visited, 5)
+    )");
 }
 
 TEST(Objects, NodesHaveParentsSnapshotsAndOwners) {
