@@ -30,8 +30,7 @@ void makeGlobalTable(Args args, const std::string& name) {
 }
 
 bool isGlobalNil(Args args, const std::string& name) {
-    lua_pushlstring(args.state(), name.data(), name.size());
-    lua_rawget(args.state(), LUA_GLOBALSINDEX);
+    lua_getglobal(args.state(), name.c_str());
     const bool nil = lua_isnil(args.state(), -1);
     lua_pop(args.state(), 1);
     return nil;

@@ -27,7 +27,6 @@ ByteView userdataBytes(Args args, int index);
 /// Defines a global as a new, empty table.
 void makeGlobalTable(Args args, const std::string& name);
 
-/// Whether the global of that name is nil, without asking the metatable of the globals.
 bool isGlobalNil(Args args, const std::string& name);
 
 /// Returns the global of that name to the script.
