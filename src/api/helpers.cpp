@@ -29,6 +29,13 @@ void makeGlobalTable(Args args, const std::string& name) {
     ScriptHost::of(args.state()).runString(name + " = {}");
 }
 
+bool isGlobalNil(Args args, const std::string& name) {
+    lua_getglobal(args.state(), name.c_str());
+    const bool nil = lua_isnil(args.state(), -1);
+    lua_pop(args.state(), 1);
+    return nil;
+}
+
 int globalResult(Args args, const std::string& name) {
     lua_getglobal(args.state(), name.c_str());
     return 1;

@@ -27,6 +27,8 @@ ByteView userdataBytes(Args args, int index);
 /// Defines a global as a new, empty table.
 void makeGlobalTable(Args args, const std::string& name);
 
+bool isGlobalNil(Args args, const std::string& name);
+
 /// Returns the global of that name to the script.
 int globalResult(Args args, const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include "api/codes.h"
 #include "api/helpers.h"
+#include "api/light_api.h"
 #include "script/game_object.h"
 #include "world/camera.h"
 #include "world/finders.h"
@@ -39,11 +40,13 @@ void killNode(int id) {
     }
 }
 
+/// A node's record says whether its table was made, but the table was made in the run that wrote the record, under
+/// the node's id of that run. So a table that should be there and is not is made now.
 int tableOf(Args args, auto* owner) {
     if (!owner) return Declined;
     ScriptTable& table = owner->scriptTable();
     const std::string name = table.name();
-    if (!table.isMade()) {
+    if (!table.isMade() || isGlobalNil(args, name)) {
         table.setMade(true);
         makeGlobalTable(args, name);
     }
@@ -99,7 +102,7 @@ int getBoundingSphere(Args args) {
     const Placeholder* node = code == GetCode::NodeSphere ? CurrentState::placeholder() : nullptr;
     if (!node && code != GetCode::LightSphere) node = CurrentState::meshPlaceholder();
     if (!node) node = CurrentState::lightPlaceholder();
-    if (!node) return Declined;
+    if (!node) return getLight(args); // with none of them current, the second code is read as a light's
     const auto& [centre, radius] = node->sphere();
     return args.results(radius, centre.x, centre.y, centre.z);
 }

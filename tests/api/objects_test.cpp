@@ -1,4 +1,5 @@
 #include "support/game.h"
+#include "world/records.h"
 
 namespace vek::test {
 namespace {
@@ -22,8 +23,8 @@ TEST(Objects, CallsWithoutTheirObjectsDeclineOrDoNothing) {
             new(258) new(260, "a") new(261, "a") new(262, "a") new(279, "a", 1) new(2312, "a", 8, 8) new(5639, "a", 8, 8)
             new(0x100000) new(0x100101) copy(258) copy(260) copy(261) copy(262) copy(5888) copy(0x100000) copy(0x100101)
             free(261) free(263) get(260, 279, 0, 0, 0) get(261, 136274, "a") get(279, 281)
-            get(540) get(541) get(545) get(0x10011B) get(0x100000, 1042) get(0x100101, 314) get(258, 4864) get(0x100801)
-            set(2052, 1) set(263, 4866, true) set(5394, 0) set(21, 260) set(0x100102, 2051) set(261, 4609) set(4873, 1)
+            get(540) get(541) get(545) get(0x10011B) get(0x100000, 1042) get(0x100101, 314) get(258, 4864)
+            get(0x100801, 4864) set(2052, 1) set(263, 4866, true) set(5394, 0) set(21, 260) set(0x100102, 2051) set(261, 4609) set(4873, 1)
             get(283, 1, 2) get(5635, 12345) set(310, true)]])
         check("nothing", [[
             new(257, "a", 769) new(279, "a") new(279, 1024, 1, 1) copy(279) free(5634, 9) add(258) add(1032) kill(5)
@@ -50,6 +51,7 @@ TEST(Objects, BadCallsAreFatal) {
         {"get(5200, 0x100105)", "invalid call to get(cNAME, cMATERIALP) (no mesh-placeholder in state) -> "},
         {"get(5200, 1)", "invalid call to get(cNAME, ...) (unknown second parameter) -> "},
         {"get(258, 1)", "invalid call to get(cLIGHTP, ...) (unknown second parameter) -> "},
+        {"get(2306)", "invalid call to get(cLIGHTP, ...) (unknown second parameter) -> get <-- line 1"},
         {"get(0x100800, 1)", "invalid call to get(cSOUNDP, ...) (unknown second parameter) -> "},
     };
     for (const auto& [script, message] : cases) EXPECT_TRUE(Game().run(script).failedWith(message));
@@ -95,6 +97,22 @@ TEST(Objects, AreKilledAndFreed) {
         free(5634, 1)
         expect({forevery(5891), forevery(5897)}, {false, true})
     )"));
+}
+
+TEST(Objects, ANodeFromAFileGetsTheTableThatItsRecordSaysItHad) {
+    const std::string node = meshNodeRecord({.tableMade = true}, "floor", "red");
+    Game game;
+    game.entry(DocumentRecord{.materials = {text("red") + materialRecord({1, 0, 0, 1})},
+                              .meshes = {squaresRecord("floor")},
+                              .scenes = {text("room") + SceneRecord{{node}}.bytes()}}
+                   .bytes())
+        .entry("");
+    game.check(R"(
+        new(5891, 0) load(262, "house") state(262, "room")
+        function touch() get(540).score = 5 visited = get(0x10021C).score end
+        forevery(257, "touch")
+        expect(visited, 5)
+    )");
 }
 
 TEST(Objects, NodesHaveParentsSnapshotsAndOwners) {

@@ -44,10 +44,10 @@ template <class T> std::string counted(const std::vector<T>& items) {
 struct NodeRecord {
     Vector3 position;
     int id = 0, parent = 0;
-    bool enabled = false;
+    bool enabled = false, tableMade = false;
 
     std::string bytes(int kind = 4) const {
-        return chunk(kind, id, enabled, true, false, Matrix4::translation(position), parent, false);
+        return chunk(kind, id, enabled, true, false, Matrix4::translation(position), parent, tableMade);
     }
 };
 
