@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vek {
 namespace {
@@ -56,6 +57,11 @@ void PhysicsBody::destroyBody() {
     destroyGeometry();
     if (body_) dBodyDestroy(body_);
     body_ = nullptr;
+}
+
+void PhysicsBody::moveToCollisionSpace() {
+    if (body_) dBodyDestroy(std::exchange(body_, nullptr)); // which leaves its geometry in place
+    PhysicsGeom::moveToCollisionSpace();
 }
 
 void PhysicsBody::dropHandles() {

@@ -74,6 +74,8 @@ public:
     void setBounce(float bounce, float velocity);
     void setFrictionApprox(bool first, bool second);
 
+    /// A tested geometry is never simulated: the body goes, and its geometry stays where the body was.
+    void moveToCollisionSpace() override;
     const SurfaceSettings* surface() const override { return &surface_; }
     /// A body that has gone out of reach stops there, switched off.
     void restrain() override;

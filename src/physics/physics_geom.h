@@ -30,7 +30,7 @@ public:
     /// triangles gives none.
     void makeTriMesh();
     /// Into the space of geometries that are only tested; without a geometry, a triangle mesh is made there.
-    void moveToCollisionSpace();
+    virtual void moveToCollisionSpace();
     void removeFromAllSpaces();
     void removeFromCollisionSpace();
     /// Places the geometry, and a body with it. A pose that is not finite is ignored; a scaled one gives its rotation.

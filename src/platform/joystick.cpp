@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vek {
 namespace {
@@ -12,6 +13,13 @@ bool isJoystickOrPad(int index) {
     const SDL_JoystickType type = SDL_JoystickGetDeviceType(index);
     return type != SDL_JOYSTICK_TYPE_WHEEL && type != SDL_JOYSTICK_TYPE_FLIGHT_STICK &&
            type != SDL_JOYSTICK_TYPE_THROTTLE;
+}
+
+std::vector<const Joystick*> opened;
+
+std::array<uint8_t, 16> modelOf(int index) {
+    const SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(index);
+    return std::to_array(guid.data);
 }
 
 } // namespace
@@ -35,11 +43,37 @@ void Joystick::stop() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-Joystick::Joystick(int index) : joystick_(SDL_JoystickOpen(index)), pad_(SDL_GameControllerOpen(index)) {}
+Joystick::Joystick(int index)
+    : joystick_(SDL_JoystickOpen(index)), pad_(SDL_GameControllerOpen(index)), model_(modelOf(index)) {
+    opened.push_back(this);
+}
 
 Joystick::~Joystick() {
-    if (pad_) SDL_GameControllerClose(pad_);
-    if (joystick_) SDL_JoystickClose(joystick_);
+    std::erase(opened, this);
+    close();
+}
+
+void Joystick::close() {
+    if (pad_) SDL_GameControllerClose(std::exchange(pad_, nullptr));
+    if (joystick_) SDL_JoystickClose(std::exchange(joystick_, nullptr));
+}
+
+/// As the system's input devices do, a joystick that comes back is read again; so is another of the same model.
+bool Joystick::reopen() {
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        const SDL_JoystickID device = SDL_JoystickGetDeviceInstanceID(index);
+        const auto holds = [&](const Joystick* other) {
+            return other->joystick_ && SDL_JoystickInstanceID(other->joystick_) == device;
+        };
+        if (modelOf(index) != model_ || std::ranges::any_of(opened, holds)) continue;
+        SDL_Joystick* joystick = SDL_JoystickOpen(index);
+        if (!joystick) continue;
+        close();
+        joystick_ = joystick;
+        pad_ = SDL_GameControllerOpen(index);
+        return true;
+    }
+    return false;
 }
 
 /// Many pads number a trigger between their sticks, which would read as a stick that is held to one side.
@@ -51,7 +85,7 @@ int Joystick::axis(int index) const {
 
 std::optional<JoystickState> Joystick::read() {
     SDL_JoystickUpdate();
-    if (!joystick_ || !SDL_JoystickGetAttached(joystick_)) return {};
+    if (!joystick_ || (!SDL_JoystickGetAttached(joystick_) && !reopen())) return {};
 
     JoystickState state;
     for (int i = 0; i < std::min<int>(state.axes.size(), SDL_JoystickNumAxes(joystick_)); ++i) state.axes[i] = axis(i);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,14 +36,17 @@ public:
     Joystick(const Joystick&) = delete;
     ~Joystick();
 
-    /// Nothing once it has been unplugged.
+    /// Nothing while it is unplugged. A device of the same model that is plugged in takes its place.
     std::optional<JoystickState> read();
 
 private:
+    void close();
+    bool reopen();
     int axis(int index) const;
 
     _SDL_Joystick* joystick_;
-    _SDL_GameController* pad_; ///< null unless SDL knows which of its axes are the sticks
+    _SDL_GameController* pad_;      ///< null unless SDL knows which of its axes are the sticks
+    std::array<uint8_t, 16> model_; ///< the system's identifier of the make and the model
 };
 
 } // namespace vek

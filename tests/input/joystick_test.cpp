@@ -96,6 +96,13 @@ TEST_F(Joysticks, ThePadIsTheHatOrFourButtonsAndOutlastsUnplugging) {
     EXPECT_EQ(values(1), "0=1 27=1 ");
     SDL_JoystickDetachVirtual(2);
     EXPECT_EQ(values(1), "0=1 27=1 ");
+    // Plugged in again, it is read again; another kind of device is not taken for it.
+    attach(SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    EXPECT_EQ(values(1), "0=1 27=1 ");
+    stick = attach(SDL_JOYSTICK_TYPE_UNKNOWN);
+    SDL_JoystickSetVirtualButton(stick, 3, 1);
+    EXPECT_EQ(values(1), "15=1 ");
+    EXPECT_EQ(controllerCount(), 2);
 }
 
 } // namespace vek

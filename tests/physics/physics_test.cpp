@@ -185,6 +185,13 @@ TEST_F(Physics, CollisionCallbacksFireOnceAFrameWithThePartner) {
                          nearBall .. ">" .. ball, apart .. ">" .. together})
         state(0x100101, ball) expect({getp(1541)}, before)
         state(0x100101, nearBall) set(4352, 0) touches = {} step(4352, 274) expect(touches, {})
+
+        -- A body whose geometry is only tested stays where its node is.
+        state(0x100101, apart) set(4352, 0)
+        local lifted = drop(2049, 0, 20, 0) set(4352, 2051)
+        run(60) touches = {} tick()
+        local probe = sensor(0, 20, 0) listen(probe)
+        step(4352, 0) expect(touches, {probe .. ">" .. lifted})
     )"));
 }
 
