@@ -4,6 +4,8 @@
 #include "support/media_files.h"
 #include "support/process.h"
 
+#include <sys/resource.h>
+
 namespace vek::test {
 namespace {
 
@@ -33,6 +35,20 @@ TEST(Image, ExpandsEveryKindOfPngToBytes) {
         EXPECT_EQ(image.channels(), c.channels);
         EXPECT_EQ(asText(image.pixels()), c.pixels);
     }
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Image, TakesNoMemoryForMorePixelsThanItsBytesCanHold) {
+    const std::string file = png({8192, 8192}, 8, 6, "\0"s);
+    const long before = peakResidentKilobytes();
+    Image image;
+    EXPECT_FALSE(image.decodePng("huge", asBytes(file)));
+    EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024);
 }
 
 TEST(ImageRegistry, FindsTheNameOrElseTheLongestEnding) {
