@@ -66,6 +66,7 @@ TEST(ImageRegistry, AFileThatFailedIsNotReportedAsLoadedLater) {
     const TemporaryFolder folder;
     EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
     EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
+    EXPECT_FALSE(ImageRegistry::findNamed(folder.path("late.png")));
     folder.write("late.png", OnePixel);
     EXPECT_TRUE(ImageRegistry::loadFile(folder.path("late.png")));
     EXPECT_EQ(ImageRegistry::find("late.png")->width(), 1);
