@@ -11,7 +11,8 @@ namespace vek {
 std::span<const DeviceHooks> deviceHooks() {
     static constexpr DeviceHooks Hooks[] = {
         {TextureSet::onDeviceLostAll, TextureSet::onDeviceResetAll},
-        {releaseOcclusionPass, Document3D::onDeviceResetAll},
+        {nullptr, Document3D::onDeviceResetAll},
+        {releaseOcclusionPass, nullptr},
         {nullptr, resetMaterialStageCache},
         {LightSlots::onDeviceLost, LightSlots::onDeviceReset},
     };

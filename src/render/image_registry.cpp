@@ -15,9 +15,10 @@ bool ImageRegistry::add(std::string_view name, ByteView png) {
 }
 
 bool ImageRegistry::loadFile(std::string_view name) {
-    Image* known = findByName(images, name);
-    if (!known) return add(name, {});
-    return known->hasPixels() || known->decodePng(name, {});
+    if (Image* known = findByName(images, name)) return known->hasPixels() || known->decodePng(name, {});
+    if (add(name, {})) return true;
+    images.pop_back(); // a file that cannot be read leaves nothing behind
+    return false;
 }
 
 Image* ImageRegistry::find(std::string_view name) {

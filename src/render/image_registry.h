@@ -9,7 +9,8 @@ class ImageRegistry {
 public:
     /// Adds an image through `Image::decodePng`. One that fails stays listed, without pixels.
     static bool add(std::string_view name, ByteView png);
-    /// Loads the file unless an image of exactly that name is there. Returns whether that image has pixels.
+    /// Loads the file unless an image of exactly that name is there. Returns whether that image has pixels; a new one
+    /// that has none is not kept.
     static bool loadFile(std::string_view name);
 
     /// The first image of that name, or else the one whose name shares the longest ending with it.

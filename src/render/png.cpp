@@ -30,11 +30,12 @@ void appendBytes(png_structp png, uint8_t* data, size_t size) {
 
 // An error jumps back into these two functions, so nothing in them may need a destructor.
 
-bool readRows(png_structp png, png_infop info, Raster& raster) {
+bool readRows(png_structp png, png_infop info, size_t fileSize, Raster& raster) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    raster.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
-    if (!isSensibleImageSize(raster.size.width, raster.size.height)) return false;
+    const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!isSensibleImageSize(width, height) || !canHoldPixels(fileSize, width, height)) return false;
+    raster.size = {int(width), int(height)};
 
     png_set_expand(png);
     png_set_strip_16(png);
@@ -66,7 +67,7 @@ std::optional<Raster> readPng(ByteView file) {
     const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
     png_set_read_fn(png, &file, takeBytes);
     Raster raster;
-    if (!info || !readRows(png, info, raster)) return std::nullopt;
+    if (!info || !readRows(png, info, file.size(), raster)) return std::nullopt;
     return raster;
 }
 

@@ -18,12 +18,6 @@ size_t byteCount(Size size) {
     return size_t(size.width) * size_t(size.height) * BytesPerPixel;
 }
 
-gpu::Picture singleLevel(gpu::Format format, Size size, Bytes pixels) {
-    gpu::Picture picture{format, size};
-    picture.faces.emplace_back().push_back(std::move(pixels));
-    return picture;
-}
-
 /// The slopes of the first channel, which wraps around at the edges. Slopes too steep for a byte wrap too.
 gpu::Picture slopesOf(ByteView pixels, Size size, float scale) {
     const auto height = [&](int x, int y) -> int {
@@ -40,7 +34,7 @@ gpu::Picture slopesOf(ByteView pixels, Size size, float scale) {
             out[1] = slope(height(x, y - 1), height(x, y + 1));
         }
     }
-    return singleLevel(gpu::Format::V8U8, size, std::move(slopes));
+    return gpu::Picture::flat(gpu::Format::V8U8, size, std::move(slopes));
 }
 
 std::unique_ptr<gpu::Texture> upload(const gpu::Picture& picture) {
@@ -69,7 +63,8 @@ bool Texture::loadFromMemory(std::string_view name, ByteView imageFile) {
 
 bool Texture::createEmpty(std::string_view name, Size size, gpu::Format format) {
     setName(name);
-    return isSensibleImageSize(size.width, size.height) && create(singleLevel(format, size, Bytes(byteCount(size))));
+    return isSensibleImageSize(size.width, size.height) &&
+           create(gpu::Picture::flat(format, size, Bytes(byteCount(size))));
 }
 
 bool Texture::create(const gpu::Picture& picture) {

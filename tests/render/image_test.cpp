@@ -4,6 +4,8 @@
 #include "support/media_files.h"
 #include "support/process.h"
 
+#include <sys/resource.h>
+
 namespace vek::test {
 namespace {
 
@@ -35,6 +37,20 @@ TEST(Image, ExpandsEveryKindOfPngToBytes) {
     }
 }
 
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Image, TakesNoMemoryForMorePixelsThanItsBytesCanHold) {
+    const std::string file = png({8192, 8192}, 8, 6, "\0"s);
+    const long before = peakResidentKilobytes();
+    Image image;
+    EXPECT_FALSE(image.decodePng("huge", asBytes(file)));
+    EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024);
+}
+
 TEST(ImageRegistry, FindsTheNameOrElseTheLongestEnding) {
     for (const char* name : {"icons/ok.png", "big/ok.png", "my/cancel.png", "cancel.png"})
         ImageRegistry::add(name, asBytes(OnePixel));
@@ -50,6 +66,7 @@ TEST(ImageRegistry, AFileThatFailedIsNotReportedAsLoadedLater) {
     const TemporaryFolder folder;
     EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
     EXPECT_FALSE(ImageRegistry::loadFile(folder.path("late.png")));
+    EXPECT_FALSE(ImageRegistry::findNamed(folder.path("late.png")));
     folder.write("late.png", OnePixel);
     EXPECT_TRUE(ImageRegistry::loadFile(folder.path("late.png")));
     EXPECT_EQ(ImageRegistry::find("late.png")->width(), 1);

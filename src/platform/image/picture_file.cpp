@@ -34,17 +34,13 @@ struct Feed {
     }
 };
 
-/// The most pixels that one byte of these formats can hold: deflate makes at most 1,032 bytes of one, and a pixel of a
-/// PNG takes one bit at the least. A file that claims more would only be filled up with zeros, after a long while.
-constexpr int64_t DensestPixelsPerByte = 8 * 1032;
-
 bool hasSensibleSize(ByteView file) {
     int width, height;
     if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr))
         return false;
     // A bitmap that is stored from the top has a negative height.
     const int64_t rows = std::abs(int64_t(height));
-    return isSensibleImageSize(width, rows) && width * rows <= DensestPixelsPerByte * int64_t(file.size());
+    return isSensibleImageSize(width, rows) && canHoldPixels(file.size(), width, rows);
 }
 
 bool isOpaque(ByteView pixels) {
