@@ -27,4 +27,19 @@ protected:
     ~NamedStreamObject() = default;
 };
 
+/// Reads a name that a record gives for another object, and looks that object up. An empty name stands for none.
+template <class T> T* readReference(ChunkFile& file, T* (*find)(std::string_view name)) {
+    const std::string name = file.readString();
+    return name.empty() ? nullptr : find(name);
+}
+
+/// The name under which a record refers to another object: empty for none.
+inline std::string_view referenceName(const NamedObject* object) {
+    return object ? std::string_view(object->name()) : "";
+}
+
+inline void writeReference(ChunkFile& file, const NamedObject* object) {
+    file.writeString(referenceName(object));
+}
+
 } // namespace vek

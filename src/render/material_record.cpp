@@ -36,15 +36,6 @@ void transferSettings(Material::Settings& settings, const auto& transfer) {
              reserved);
 }
 
-std::string_view nameOf(const NamedObject* object) {
-    return object ? std::string_view(object->name()) : "";
-}
-
-template <class T> T* readLink(ChunkFile& file, T* (*find)(std::string_view name)) {
-    const std::string name = file.readString();
-    return name.empty() ? nullptr : find(name);
-}
-
 } // namespace
 
 bool Material::read(ChunkFile& file) {
@@ -58,8 +49,8 @@ bool Material::read(ChunkFile& file) {
         readFields(file, stored, stage.transformInUse, stage.coordinateSet);
         stage.transform = Transform(stored.matrix, stored.flags);
     }
-    for (Ref<Texture>& texture : textures_) texture = readLink(file, findTextureAnywhere);
-    effect_ = readLink(file, Effect::find);
+    for (Ref<Texture>& texture : textures_) texture = readReference(file, findTextureAnywhere);
+    effect_ = readReference(file, Effect::find);
     readFields(file, bump_);
     linkName_ = file.readString();
     readFields(file, depth_.custom, depth_.write, depth_.test, depth_.bias);
@@ -79,10 +70,10 @@ bool Material::write(ChunkFile& file) {
         const StoredTransform stored{.flags = stage.transform.flags(), .matrix = stage.transform.matrix()};
         writeFields(file, stored, stage.transformInUse, stage.coordinateSet);
     }
-    for (const Ref<Texture>& texture : textures_) file.writeString(nameOf(texture.get()));
-    file.writeString(nameOf(effect_.get()));
+    for (const Ref<Texture>& texture : textures_) writeReference(file, texture.get());
+    writeReference(file, effect_.get());
     writeFields(file, bump_);
-    file.writeString(linkName_ ? *linkName_ : nameOf(linked_.get()));
+    file.writeString(linkName_ ? *linkName_ : referenceName(linked_.get()));
     writeFields(file, depth_.custom, depth_.write, depth_.test, depth_.bias);
     file.endWriteChunk();
     return true;

@@ -10,16 +10,6 @@ constexpr std::string_view RecordTag = "qzls";
 
 std::vector<Ref<ShaderSet>> shaderSetList;
 
-/// Reads a name and looks it up. An empty one stands for none.
-template <class Object> Object* readReference(ChunkFile& file, Object* (*find)(std::string_view)) {
-    const std::string name = file.readString();
-    return name.empty() ? nullptr : find(name);
-}
-
-void writeReference(ChunkFile& file, const NamedObject* object) {
-    file.writeString(object ? object->name() : "");
-}
-
 } // namespace
 
 ShaderSet::ShaderSet() = default;

@@ -19,10 +19,6 @@ template <class T> T* firstOfAll(const Catalogue<T>& (Document3D::*list)() const
     return objects.empty() ? nullptr : objects[0];
 }
 
-std::string_view nameOf(const NamedObject* object) {
-    return object ? std::string_view(object->name()) : "";
-}
-
 float largestScale(const Transform& transform) {
     if (!(transform.flags() & Transform::Scaled)) return 1;
     return std::max({transform.yAxis().length(), transform.xAxis().length(), transform.zAxis().length()});
@@ -239,11 +235,11 @@ void MeshPlaceholder::readPhysics(float mass) {
 
 void MeshPlaceholder::writeDetails(ChunkFile& file) const {
     file.beginWriteChunk();
-    file.writeString(nameOf(mesh()));
-    file.writeString(nameOf(material()));
+    writeReference(file, mesh());
+    writeReference(file, material());
     file.write(castsShadow_);
     file.write<int32_t>(physicsKind_);
-    file.writeString(nameOf(shadowMesh_ ? shadowMesh_.get() : mesh()));
+    writeReference(file, shadowMesh_ ? shadowMesh_.get() : mesh());
     file.write(shadowExtrusionScale_);
     file.writeString(text());
     file.write(mass());

@@ -32,15 +32,6 @@ void forEachStored(Particle& particle, auto visit) {
     visit(particle.lifetime), visit(particle.spin), visit(particle.rotation), visit(particle.scale);
 }
 
-template <class T> T* readReference(ChunkFile& file, T* (*find)(std::string_view)) {
-    const std::string name = file.readString();
-    return name.empty() ? nullptr : find(name);
-}
-
-void writeReference(ChunkFile& file, const NamedObject* object) {
-    file.writeString(object ? object->name() : "");
-}
-
 } // namespace
 
 ParticleEmitter::ParticleEmitter(std::string_view name, ParticleSystem* target) : target_(target) {

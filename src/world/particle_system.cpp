@@ -82,8 +82,7 @@ bool ParticleSystem::read(ChunkFile& file) {
     setPeriod(file.read<float>());
     file.readString(); // two node names that nothing uses
     file.readString();
-    const std::string material = file.readString();
-    material_ = material.empty() ? nullptr : findMaterialAnywhere(material);
+    material_ = readReference(file, findMaterialAnywhere);
     if (!readOperators(file) || !readOperators(file)) return false;
     file.readInto(reservedValues_);
     file.readString(); // the name of a removal hook, which nothing uses either
@@ -108,7 +107,7 @@ bool ParticleSystem::write(ChunkFile& file) {
     file.write(period());
     file.writeString("");
     file.writeString("");
-    file.writeString(material_ ? material_->name() : "");
+    writeReference(file, material_.get());
     for (const auto* operators : {&stepOperators_, &frameOperators_}) {
         file.write(int32_t(operators->size()));
         for (const ParticleOperator& op : *operators) op.write(file, drift_);

@@ -171,7 +171,7 @@ bool Scene::write(ChunkFile& file) {
     file.write(meshLimits_);
     file.write(lightLimits_);
     file.write(int32_t(nodes_.size()));
-    file.writeString(linkedScene_ ? linkedScene_->name() : "");
+    writeReference(file, linkedScene_.get());
     writeNames(file, particleSystems_);
     writeNames(file, emitters_);
     file.endWriteChunk();
