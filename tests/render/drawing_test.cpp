@@ -76,6 +76,17 @@ TEST(Drawing, TheScreenIsCopiedAgainOnceItsSetWasFreed) {
         capture("after", function() set(276, 40, 50, 60) clear(4865) end) expectPixel(5, 5, 0x28323C))"));
 }
 
+TEST(Drawing, OnlyARenderTextureIsCaptured) {
+    // The current texture is first read as any texture (by the material), then as a render texture.
+    EXPECT_TRUE(DrawingGame().draws(R"(
+        state(263, texture("plain.tga", 1, {0xFF0000}))
+        material(function() set(261, 263) end)
+        expect(new(4690, "plain.png"), false)
+        state(263, new(5639, "target", 4, 4))
+        material(function() set(261, 263) end)
+        expect(new(4690, "target.png"), true))"));
+}
+
 TEST(Drawing, ScriptThreadsMakeWhatIsDrawn) {
     EXPECT_TRUE(DrawingGame().draws(R"(
         function worker()
