@@ -70,6 +70,9 @@ local frame
 function BenchRender() frame() end
 addeventcb("BenchRender", "render", 1)
 
+-- The window's first frame is not the scene's.
+frame = function() end
+tick()
 local start = socket.gettime()
 frame = scenes[subject]()
 tick()

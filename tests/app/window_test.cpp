@@ -29,15 +29,21 @@ protected:
         return std::to_string(std::stoul(window()));
     }
 
-    /// A chooser takes keys only some while after it shows, so they go again until the game has printed its answer.
+    /// A chooser takes keys only some while after it shows, so they go again until the game has printed its answer,
+    /// but only while the chooser still shows: on a busy machine the answer can come after the chooser has closed,
+    /// and keys sent again then would answer the next one.
     void answerChooser(const Process& running, const std::string& title, std::initializer_list<std::string> keys,
                        const std::string& printed) const {
         xdotool("search --sync --onlyvisible --name " + title + " windowfocus --sync");
-        for (int attempt = 0; attempt < 5 && running.out() != printed; ++attempt) {
+        const auto showing = [&] {
+            return server.run({"xdotool", "search", "--onlyvisible", "--name", title}).status == 0;
+        };
+        for (int attempt = 0; attempt < 5 && running.out() != printed && showing(); ++attempt) {
             for (const std::string& key : keys) xdotool(key);
             for (const double end = monotonicSeconds() + 5; running.out() != printed && monotonicSeconds() < end;)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        EXPECT_TRUE(waitUntil([&] { return running.out() == printed; })) << running.out();
     }
 
     Game parent;
