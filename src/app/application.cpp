@@ -75,9 +75,9 @@ Application::~Application() {
     Document3D::deleteAll();
     ShaderSet::deleteAll();
     LightSlots::reset();
-    Effect::deleteAll();
-    TextureSet::deleteAll();
     BackBufferTarget::releaseLightingTargets();
+    Effect::deleteAll(); // the shadow extrusion's among them
+    TextureSet::deleteAll();
     shutdown2D();
     Font::deleteAll();
 

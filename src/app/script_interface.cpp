@@ -51,7 +51,6 @@ void registerWindowStyleConstants(ScriptHost& host) {
 }
 
 void registerDisplayFunctions(ScriptHost& host) {
-    host.registerFunction(api::setCaption, "setcaption");
     host.registerFunction(api::setResolution, "setresolution");
     host.registerFunction(api::setMonitor, "setmonitor");
     host.registerFunction(api::getMonitorCount, "getnummonitors");
@@ -95,6 +94,7 @@ void registerMatrixFunctions(ScriptHost& host) {
 
 void registerBootInterface(ScriptHost& host) {
     registerDisplayFunctions(host);
+    host.registerFunction(api::setCaption, "setcaption");
     host.registerFunction(api::setWindowPosition, "setwindowposition");
     host.registerFunction(api::doNothing, "log");
     host.registerFunction(api::fail, "fail");
@@ -129,6 +129,7 @@ void registerGameInterface(ScriptHost& host) {
     host.registerFunction(api::run, "run");
     host.registerFunction(api::beep, "beep");
     host.registerFunction(api::net, "net");
+    host.registerFunction(api::setCaption, "setcaption");
     registerDisplayFunctions(host);
     host.registerFunction(api::stream, "stream");
     host.registerFunction(api::load, "load");

@@ -18,7 +18,9 @@ constexpr int MaxTracebackLevel = 32;
 /// The Lua thread whose call into the runtime this operating-system thread is serving.
 thread_local lua_State* callingState = nullptr;
 
-void* scriptAllocator(void* /*host*/, void* block, size_t /*oldSize*/, size_t newSize) {
+/// An old size of 0 means that there is no old block, whatever the pointer says.
+void* scriptAllocator(void* /*host*/, void* block, size_t oldSize, size_t newSize) {
+    if (oldSize == 0) block = nullptr;
     if (newSize != 0) return std::realloc(block, newSize);
     std::free(block);
     return nullptr;

@@ -146,6 +146,22 @@ TEST(Frame, AMissingMonitorOrDeviceIsFatal) {
     EXPECT_TRUE(outcome.failedWith("Could not create DirectX output device"));
 }
 
+TEST(Frame, TheEndFiresOnExitWhileAllLivesAndCollectsGameObjectsAfterTheWindow) {
+    const Outcome outcome = Game().run(R"(
+        openWindow(64, 48)
+        new(5891, 1) new(262, "stage") new(257, "ball", 2049, 8, 8) new(261, "red") new(0x100101) setp(274, 1, 1)
+        function report(when) print(when, select("#", getp(1541)), get(1280) == 64) end
+        function leaving() report("onexit") end
+        addeventcb("leaving", "onexit", 1)
+        last = GAMEOBJECT("last")
+        function last:enter() end
+        function last:leave() report("collected") end
+        last:change(last:reg("enter", "leave"))
+        exit())");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "onexit\t3\ttrue\ncollected\t0\tfalse\n");
+}
+
 TEST(Notices, AreWrittenOnRequestBeforeTheGameStarts) {
     Game game;
     EXPECT_EQ(game.arguments({"/LICENSE"}).run("print(io.open('license.txt'):read('*a'):match('LuaSocket'))").out,

@@ -1,3 +1,4 @@
+#include "script/script_host.h"
 #include "support/game.h"
 
 namespace vek::test {
@@ -12,6 +13,17 @@ TEST(Lua, NumbersAreSinglePrecision) {
         expect(chunk:sub(1, 12), "\27LuaQ\0\1\4\4\4\4\0")
         expect({loadstring(chunk)()}, {"kept", 0.5})
         exit())lua");
+}
+
+TEST(Host, ItsAllocatorTakesAnOldSizeOfZeroForNoBlock) {
+    const ScriptHost host;
+    void* user = nullptr;
+    const lua_Alloc allocate = lua_getallocf(host.luaState(), &user);
+    char stale[16];
+    void* block = allocate(user, stale, 0, 32);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(allocate(user, stale, 0, 0), nullptr);
+    EXPECT_EQ(allocate(user, block, 32, 0), nullptr);
 }
 
 TEST(Host, FailuresReachTheExitStatusAndStandardError) {
