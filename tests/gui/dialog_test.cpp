@@ -399,6 +399,38 @@ TEST_F(DialogTest, WindowsKeepTheirSizeMoveAndNestInEachOther) {
     EXPECT_THAT(tool("xwininfo -children -id " + dialog), HasSubstr(hex(window())));
 }
 
+TEST_F(DialogTest, StyleAndBorderReachTheWindowManager) {
+    startWindowManager();
+    open(R"(
+        function ready() end
+        gui(5632, "ready")
+        gui(4609, "Dialog", 100, 60) gui(1026)
+    )");
+    const auto property = [&](const char* name) { return tool("xprop -id " + dialog + " " + name); };
+    // Flags, functions, decorations: a frame unless decorations are given (bit 1) and none.
+    const auto hasFrame = [&] {
+        unsigned flags = 0, functions = 0, decorations = 0;
+        const int read =
+            std::sscanf(property("_MOTIF_WM_HINTS").c_str(), "%*[^=]= %x, %x, %x", &flags, &functions, &decorations);
+        return read < 3 || !(flags & 2) || decorations != 0;
+    };
+    const auto isAbove = [&] { return property("_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos; };
+    ASSERT_TRUE(hasFrame()) << property("_MOTIF_WM_HINTS");
+    ask("gui(2050, 0)");
+    EXPECT_TRUE(waitUntil([&] { return !hasFrame(); })) << property("_MOTIF_WM_HINTS");
+    ask("gui(2050, 1)");
+    EXPECT_TRUE(waitUntil(hasFrame));
+
+    // The plain style is always 0 here, which has no frame.
+    ask("gui(272, 8)");
+    EXPECT_TRUE(waitUntil([&] { return isAbove() && !hasFrame(); }));
+    ask("gui(272, 0)");
+    EXPECT_TRUE(waitUntil([&] { return !isAbove(); }));
+    ask("gui(272, 8, 0xCF0000)");
+    EXPECT_EQ(ask("return 1"), "1");
+    EXPECT_FALSE(isAbove());
+}
+
 TEST_F(DialogTest, ClosingCallsTheWindowsFunctionOrElseHidesIt) {
     startWindowManager();
     open(R"(
