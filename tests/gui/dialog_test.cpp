@@ -205,7 +205,7 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         expect(none(gui(KNOB, "f0.png", nil, nil)), true)
         expect(gui(KNOB), 0) gui(SET, KNOB, 1.5) expect(gui(KNOB), 1.5)
         gui(POSITION, "positioner", 0, 0, 50, 50, 1, 0, 0, "")
-        expect({gui(POSITION)}, {0, 0}) gui(SET, POSITION, 0.25, 0.75) expect({gui(POSITION)}, {0.25, 0.75})
+        expect({gui(POSITION)}, {0.5, 0.5}) gui(SET, POSITION, 0.25, 0.75) expect({gui(POSITION)}, {0.25, 0.75})
         gui(COLOUR, "colours", 0, 0, 60, 40, "")
         expect({gui(COLOUR)}, {0, 0, 0}) gui(SET, COLOUR, 0.5, 0.25, 1) expect({gui(COLOUR)}, {0.5, 0.25, 1})
         expect(gui(KNOB), 0.5)
@@ -260,7 +260,7 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         {"mousemove --window {W} 260 90 click 1 sleep 0.3 key Down Return", "opened;"},
         {"mousemove --window {W} 20 130 mousedown 1 mousemove --window {W} 60 130 sleep 0.2 mouseup 1",
          "knob=0;knob=0.20;"},
-        {"mousemove --window {W} 90 160 click 1", "positioner=0 0;"},
+        {"mousemove --window {W} 70 140 click 1", "positioner=0.50 0.50;"},
         {"mousemove --window {W} 231 123 click 1", "colours=1 1 1;"},
         {"mousemove --window {W} 217 160 click 1", "colours=1 0 0;"},
         {"mousemove --window {W} 181 125 click 1", "colours=0.50 1 0;"},
@@ -271,7 +271,7 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         EXPECT_TRUE(becomes("log", c.log)) << c.action;
         ask("log = ''");
     }
-    EXPECT_EQ(askOn("positioner", "return ('%.1f %.1f'):format(gui(279))"), "0.5 0.5");
+    EXPECT_EQ(askOn("positioner", "return ('%.1f %.1f'):format(gui(279))"), "0.2 0.2");
     EXPECT_EQ(askOn("input", "return gui(TEXT)"), "hi");
     EXPECT_EQ(ask("return gui(295)"), "294");
 }
