@@ -205,7 +205,7 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         expect(none(gui(KNOB, "f0.png", nil, nil)), true)
         expect(gui(KNOB), 0) gui(SET, KNOB, 1.5) expect(gui(KNOB), 1.5)
         gui(POSITION, "positioner", 0, 0, 50, 50, 1, 0, 0, "")
-        expect({gui(POSITION)}, {0, 0}) gui(SET, POSITION, 0.25, 0.75) expect({gui(POSITION)}, {0.25, 0.75})
+        expect({gui(POSITION)}, {0.5, 0.5}) gui(SET, POSITION, 0.25, 0.75) expect({gui(POSITION)}, {0.25, 0.75})
         gui(COLOUR, "colours", 0, 0, 60, 40, "")
         expect({gui(COLOUR)}, {0, 0, 0}) gui(SET, COLOUR, 0.5, 0.25, 1) expect({gui(COLOUR)}, {0.5, 0.25, 1})
         expect(gui(KNOB), 0.5)
@@ -260,7 +260,7 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         {"mousemove --window {W} 260 90 click 1 sleep 0.3 key Down Return", "opened;"},
         {"mousemove --window {W} 20 130 mousedown 1 mousemove --window {W} 60 130 sleep 0.2 mouseup 1",
          "knob=0;knob=0.20;"},
-        {"mousemove --window {W} 90 160 click 1", "positioner=0 0;"},
+        {"mousemove --window {W} 70 140 click 1", "positioner=0.50 0.50;"},
         {"mousemove --window {W} 231 123 click 1", "colours=1 1 1;"},
         {"mousemove --window {W} 217 160 click 1", "colours=1 0 0;"},
         {"mousemove --window {W} 181 125 click 1", "colours=0.50 1 0;"},
@@ -271,7 +271,7 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         EXPECT_TRUE(becomes("log", c.log)) << c.action;
         ask("log = ''");
     }
-    EXPECT_EQ(askOn("positioner", "return ('%.1f %.1f'):format(gui(279))"), "0.5 0.5");
+    EXPECT_EQ(askOn("positioner", "return ('%.1f %.1f'):format(gui(279))"), "0.2 0.2");
     EXPECT_EQ(askOn("input", "return gui(TEXT)"), "hi");
     EXPECT_EQ(ask("return gui(295)"), "294");
 }
@@ -397,6 +397,38 @@ TEST_F(DialogTest, WindowsKeepTheirSizeMoveAndNestInEachOther) {
     EXPECT_THAT(tool("xwininfo -children -id " + outer), Not(HasSubstr(hex(dialog))));
     ask("gui(-5394)");
     EXPECT_THAT(tool("xwininfo -children -id " + dialog), HasSubstr(hex(window())));
+}
+
+TEST_F(DialogTest, StyleAndBorderReachTheWindowManager) {
+    startWindowManager();
+    open(R"(
+        function ready() end
+        gui(5632, "ready")
+        gui(4609, "Dialog", 100, 60) gui(1026)
+    )");
+    const auto property = [&](const char* name) { return tool("xprop -id " + dialog + " " + name); };
+    // Flags, functions, decorations: a frame unless decorations are given (bit 1) and none.
+    const auto hasFrame = [&] {
+        unsigned flags = 0, functions = 0, decorations = 0;
+        const int read =
+            std::sscanf(property("_MOTIF_WM_HINTS").c_str(), "%*[^=]= %x, %x, %x", &flags, &functions, &decorations);
+        return read < 3 || !(flags & 2) || decorations != 0;
+    };
+    const auto isAbove = [&] { return property("_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos; };
+    ASSERT_TRUE(hasFrame()) << property("_MOTIF_WM_HINTS");
+    ask("gui(2050, 0)");
+    EXPECT_TRUE(waitUntil([&] { return !hasFrame(); })) << property("_MOTIF_WM_HINTS");
+    ask("gui(2050, 1)");
+    EXPECT_TRUE(waitUntil(hasFrame));
+
+    // The plain style is always 0 here, which has no frame.
+    ask("gui(272, 8)");
+    EXPECT_TRUE(waitUntil([&] { return isAbove() && !hasFrame(); }));
+    ask("gui(272, 0)");
+    EXPECT_TRUE(waitUntil([&] { return !isAbove(); }));
+    ask("gui(272, 8, 0xCF0000)");
+    EXPECT_EQ(ask("return 1"), "1");
+    EXPECT_FALSE(isAbove());
 }
 
 TEST_F(DialogTest, ClosingCallsTheWindowsFunctionOrElseHidesIt) {

@@ -7,7 +7,8 @@
 namespace vek {
 
 GuiPositioner::GuiPositioner(GuiRect rect, Colour crossHair)
-    : GuiElement(makeWidget<Fl_Group>(rect)), positioner_(addWidget<Fl_Positioner>(*widget().as_group(), rect)) {
+    : GuiElement(makeWidget<Fl_Group>(rect)), positioner_(addWidget<Fl_Positioner>(*widget().as_group(), rect)),
+      position_(shownPosition()) {
     widget().as_group()->clip_children(true);
     positioner_.box(FL_NO_BOX);
     positioner_.selection_color(toolkitColour(crossHair));
@@ -21,7 +22,11 @@ void GuiPositioner::setPosition(Vector2 position) {
 
 void GuiPositioner::onWidgetEvent() {
     GuiElement::onWidgetEvent();
-    position_ = {float(positioner_.xvalue()), float(positioner_.yvalue())};
+    position_ = shownPosition();
+}
+
+Vector2 GuiPositioner::shownPosition() const {
+    return {float(positioner_.xvalue()), float(positioner_.yvalue())};
 }
 
 } // namespace vek

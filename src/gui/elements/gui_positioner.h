@@ -6,7 +6,8 @@ class Fl_Positioner;
 
 namespace vek {
 
-/// A transparent field with a cross-hair, from 0 to 1 on both axes. Its callback still sees the previous position.
+/// A transparent field with a cross-hair, from 0 to 1 on both axes, which starts in the middle. Its callback still sees
+/// the previous position.
 class GuiPositioner : public GuiElement {
 public:
     GuiPositioner(GuiRect rect, Colour crossHair);
@@ -16,6 +17,7 @@ public:
 
 private:
     void onWidgetEvent() override;
+    Vector2 shownPosition() const;
 
     Fl_Positioner& positioner_;
     Vector2 position_;
