@@ -67,10 +67,12 @@ void noteTouch(Pass& pass, const PhysicsGeom& object, PhysicsGeom& partner) {
         pass.touches.push_back({group, &partner.owner().physicsNode()});
 }
 
-void joinAtContacts(int count) {
+void joinAtContacts(int count, const dSurfaceParameters& surface) {
     for (int i = count - 1; i >= 0; --i) {
         dBodyID first = dGeomGetBody(contacts[i].geom.g1), second = dGeomGetBody(contacts[i].geom.g2);
         if (!first && !second) continue;
+        contacts[i].surface = surface;
+        std::fill(std::begin(contacts[i].fdir1), std::end(contacts[i].fdir1), 0);
         dJointAttach(dJointCreateContact(ode.world, ode.contactGroup, &contacts[i]), first, second);
     }
 }
@@ -81,17 +83,14 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
     auto* b = static_cast<PhysicsGeom*>(dGeomGetData(g2));
     if (!a || !b) return;
 
+    // The collider writes only the geometry of each contact; the rest is filled in for the contacts it found.
     const SurfaceSettings* surface = pass.stepping ? templateOf(*a, *b) : nullptr;
-    const int count = surface ? maxContacts : 1;
-    contacts[0] = dContact{};
-    if (surface) contacts[0].surface = toSurface(*surface);
-    std::fill(contacts.begin() + 1, contacts.begin() + count, contacts[0]);
-    const int found = dCollide(g1, g2, count, &contacts[0].geom, sizeof(dContact));
+    const int found = dCollide(g1, g2, surface ? maxContacts : 1, &contacts[0].geom, sizeof(dContact));
     if (found <= 0) return;
 
     noteTouch(pass, *a, *b);
     noteTouch(pass, *b, *a);
-    if (surface) joinAtContacts(found);
+    if (surface) joinAtContacts(found, toSurface(*surface));
 }
 
 /// Collides, then runs the callbacks of what touched.
