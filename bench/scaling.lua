@@ -47,7 +47,7 @@ function scenes.particles()
     return function() render() end
 end
 
--- 16 spheres of 1,104 triangles each that cast shadows from one light, every sphere a mesh of its own; growing, each
+-- 16 spheres of 576 triangles each that cast shadows from one light, every sphere a mesh of its own; growing, each
 -- sphere has twice the segments and twice the rings.
 function scenes.shadows()
     lock(0x100104) identity() translate(true, 0, 30, -40) lookat(0, 0, 0, 0, 1, 0) unlock()
