@@ -1,5 +1,5 @@
 -- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles or shadows) at BENCH_SCALE times its
--- base size. Prints "build <ms>" for making the scene and its first frame, then "draw <ms per frame>".
+-- base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per frame>".
 local subject, scale = os.getenv("BENCH_SUBJECT"), tonumber(os.getenv("BENCH_SCALE") or "1")
 
 new(5891, 0, "bench")
@@ -66,22 +66,11 @@ function scenes.shadows()
     return function() render() render(311) end
 end
 
-local frame
-function BenchRender() frame() end
-addeventcb("BenchRender", "render", 1)
-
--- The window's first frame is not the scene's.
-frame = function() end
+-- The window's first frame is not the scene's; the scene's first is counted with its making.
 tick()
 local start = socket.gettime()
-frame = scenes[subject]()
-tick()
-local built = socket.gettime() - start
+local frame = scenes[subject]()
+frame()
+print(("build %.3f"):format((socket.gettime() - start) * 1000))
 
-for _ = 1, 10 do tick() end
-start = socket.gettime()
-for _ = 1, 50 do tick() end
-print(("build %.3f"):format(built * 1000))
-print(("draw %.3f"):format((socket.gettime() - start) * 1000 / 50))
-sleep(tonumber(os.getenv("VEK_BENCH_HOLD") or "0"))
-exit()
+Bench.frames("draw", frame)
