@@ -24,7 +24,8 @@ TEST(Objects, CallsWithoutTheirObjectsDeclineOrDoNothing) {
             new(0x100000) new(0x100101) copy(258) copy(260) copy(261) copy(262) copy(5888) copy(0x100000) copy(0x100101)
             free(261) free(263) get(260, 279, 0, 0, 0) get(261, 136274, "a") get(279, 281)
             get(540) get(541) get(545) get(0x10011B) get(0x100000, 1042) get(0x100101, 314) get(258, 4864)
-            get(0x100801, 4864) set(2052, 1) set(263, 4866, true) set(5394, 0) set(21, 260) set(0x100102, 2051) set(261, 4609) set(4873, 1)
+            get(0x100801, 4864) set(2052, 1) set(263, 4866, true) set(5394, 0) set(21, 260) set(0x100102, 2051)
+            set(261, 4609) set(4873, 1)
             get(283, 1, 2) get(5635, 12345) set(310, true)]])
         check("nothing", [[
             new(257, "a", 769) new(279, "a") new(279, 1024, 1, 1) copy(279) free(5634, 9) add(258) add(1032) kill(5)
