@@ -4,6 +4,10 @@
 
 namespace vek {
 
+/// While this is off, drawing that leaves the back buffer for a while does not renew the screen copy. The end of the
+/// frame always does.
+inline bool screenCopyOn = true;
+
 /// Receives the back buffer's picture whenever drawing leaves the back buffer. There is one at most.
 class ScreenCopyTexture : public RenderTexture {
 public:
