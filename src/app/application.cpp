@@ -58,7 +58,11 @@ Application::Application(const CommandLine& commandLine)
     : commandLine_(commandLine), host_(std::make_unique<ScriptHost>()) {
     instance_ = this;
     setFatalMessageBox(showError);
-    EventManager::setClockReader([] { instance_->updateTime(); });
+    // Setting the time reads the clock even while paused, which keeps the pause out of the next frame time.
+    EventManager::setClockReader([] {
+        instance_->readClock();
+        instance_->windowEvents_.checkFocus();
+    });
     registerBootInterface(*host_);
 
     std::error_code ignored;
@@ -186,12 +190,14 @@ void Application::startTimer() {
 }
 
 void Application::updateTime() {
-    if (!frameClock.paused) {
-        const double time = monotonicSeconds() - clockStart_;
-        frameClock.frameTime = std::max(time - frameClock.time, 0.0);
-        frameClock.time = time;
-    }
+    if (!frameClock.paused) readClock();
     windowEvents_.checkFocus();
+}
+
+void Application::readClock() {
+    const double time = monotonicSeconds() - clockStart_;
+    frameClock.frameTime = std::max(time - frameClock.time, 0.0);
+    frameClock.time = time;
 }
 
 /// What a queued function queues waits for the next tick, so that a function can queue itself.

@@ -46,6 +46,8 @@ private:
     void runFirstEntry();
     void startTimer();
     void updateTime();
+    /// Even while paused.
+    void readClock();
     void runQueuedCalls();
 
     static inline Application* instance_ = nullptr;

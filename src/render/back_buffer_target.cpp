@@ -66,7 +66,7 @@ void BackBufferTarget::enter(RenderDevice& renderer) {
 
 void BackBufferTarget::leave() {
     unbindMaterialStages();
-    ScreenCopyTexture::copyBackBuffer();
+    if (screenCopyOn) ScreenCopyTexture::copyBackBuffer();
 }
 
 void BackBufferTarget::beginShadowStencil() {

@@ -45,9 +45,10 @@ bool Material::read(ChunkFile& file) {
     transferSettings(settings_, [&](auto&... fields) { readFields(file, fields...); });
     for (Stage& stage : stages_) {
         StoredTransform stored;
-        // The record says itself whether the transform is used, and that holds even where the matrix disagrees.
-        readFields(file, stored, stage.transformInUse, stage.coordinateSet);
-        stage.transform = Transform(stored.matrix, stored.flags);
+        // Other tools fill the in-use byte as they please: whether the transform is used follows from its matrix.
+        uint8_t storedInUse = 0;
+        readFields(file, stored, storedInUse, stage.coordinateSet);
+        stage.setTransform(Transform(stored.matrix, stored.flags));
     }
     for (Ref<Texture>& texture : textures_) texture = readReference(file, findTextureAnywhere);
     effect_ = readReference(file, Effect::find);

@@ -6,6 +6,7 @@
 #include "render/material.h"
 #include "render/render_device.h"
 #include "render/render_texture.h"
+#include "render/screen_copy_texture.h"
 #include "render/shader_set.h"
 #include "world/mesh_placeholder.h"
 #include "world/visible_set.h"
@@ -67,6 +68,8 @@ void renderLightingPass(const VisibleSet& visible, ShaderSet& shaderSet) {
     if (!backBuffer) return;
     const Ref<RenderTexture> diffuse = backBuffer->diffuseTarget(), specular = backBuffer->specularTarget();
     if (!diffuse || !specular) return;
+    // The pass belongs to drawing the scene: its targets interrupt the back buffer, but the frame goes on.
+    const ScopedValue keepCopy(screenCopyOn, false);
 
     clearWithoutChain(*specular);
     drawIntoTargets(visible, shaderSet, *diffuse, *specular);

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "support/game.h"
 
 namespace vek::test {
@@ -32,6 +33,29 @@ TEST(Frame, RunsItsStepsInOrderAndOnlySomeWhilePaused) {
         expect(traced(1), "qabcd")
         exit())")
                     .succeeded());
+}
+
+TEST(Frame, TheFirstFrameAfterAPauseCatchesUpUnlessTheTimeWasSet) {
+    const struct {
+        const char* resume;
+        bool catchesUp;
+    } cases[] = {{"pause(true, 0)", true}, {"set(cTIME) pause(true, 0)", false}, {"pause(true, 0) set(cTIME)", false}};
+    for (const auto& c : cases) {
+        const std::string expected = c.catchesUp ? "true" : "false";
+        EXPECT_TRUE(Game()
+                        .run(format(R"(
+            openWindow()
+            fired = 0 function counted() fired = fired + 1 end addtimedcb("counted", 20, 1)
+            tick() pause(false, 0) tick() sleep(0.5) tick()
+            %s
+            local before = fired
+            tick()
+            expect({get(cFTIME) > 0.4, fired - before > 5}, {%s, %s})
+            exit())",
+                                    c.resume, expected.c_str(), expected.c_str()))
+                        .succeeded())
+            << c.resume;
+    }
 }
 
 TEST(Frame, ANestedTickLeavesTheCallersSelection) {

@@ -70,7 +70,8 @@ TEST(SceneRenders, HaveFogASkyAndLinkedScenes) {
 }
 
 TEST(SceneRenders, BlendBackToFrontAndCullWhatIsHidden) {
-    EXPECT_TRUE(DrawingGame().draws(Stage + R"(
+    DrawingGame game;
+    EXPECT_TRUE(game.draws(Stage + R"(
         local function glass(r, g, b)
             local id = coloured("glass" .. r .. g .. b, r, g, b, 0.5)
             lock(261) set(261, 275, b, g, r) set(261, 1570, 5) set(261, 1571, 6) set(261, 1572, 0.5) unlock()
@@ -100,7 +101,12 @@ TEST(SceneRenders, BlendBackToFrontAndCullWhatIsHidden) {
             expectPixel(64, 64, 0xFF0000) expectPixel(4, 4, 0)
             expect({occlusion, seen.near, seen.far}, {occlusion, true, not occlusion or nil})
         end
+        -- The test's own target does not take the last frame out of the screen copy.
+        frame(function() render() push() state(263, "#") expect(new(4690, "copy during test.png"), true) pop() end)
     )"));
+    const Capture copy = game.capture("copy during test");
+    EXPECT_TRUE(copy.shows(64, 64, 0xFF0000));
+    EXPECT_TRUE(copy.shows(4, 4, 0));
 }
 
 TEST(SceneRenders, SurviveNodesThatGoWhileTheyAreDrawnOrMoved) {

@@ -120,6 +120,8 @@ TEST(ShaderSets, AddBothTargetsOverTheFrame) {
             capture("split" .. when, render)
             expectPixel(64, 64, 0xFF4080, 3) expectPixel(4, 4, 0)
         end)
+        -- Until the frame ends, the screen copy keeps the last one, pass or no pass.
+        frame(function() render() push() state(263, "#") expect(new(4690, "copy during pass.png"), true) pop() end)
         -- A pass that sees nothing leaves the back buffer current.
         local ball = get(5635, 0x100101)
         capture("plain", function()
@@ -128,6 +130,9 @@ TEST(ShaderSets, AddBothTargetsOverTheFrame) {
         end)
         expectPixel(64, 64, 0xFF0000) expectPixel(4, 4, 0)
     )"));
+    const Capture copy = game.capture("copy during pass");
+    EXPECT_TRUE(copy.shows(64, 64, 0xFF4080, 3));
+    EXPECT_TRUE(copy.shows(4, 4, 0));
 }
 
 } // namespace
