@@ -163,12 +163,21 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         for _, size in ipairs{{-1, 10}, {10, 20000}, {0, 10}} do
             expect(none(gui(WINDOW, "Bad", size[1], size[2])), true)
         end
-        expect(none(gui(WINDOW, "Bad", "ormal.png")), true)
+        expect(none(gui(WINDOW, "Bad", "normal.bmp")), true)
         local first = gui(WINDOW, "First", 200, 100)
         local second = gui(WINDOW, "Second", gui(IMAGE, "NORMAL.PNG"))
         expect(type(first) == "number" and first ~= second, true)
 
-        expect(none(gui(BUTTON, "b", 0, 0, "", "ormal.png", nil, nil, nil)), true)
+        -- An image is found by its name in any case, or else by the longest ending that it shares with one; of
+        -- equal endings the first loaded wins. Without a shared ending it is missing.
+        expect({load(IMAGE, "icons/done.png"), load(IMAGE, "big/done.png")}, {true, true})
+        for _, case in ipairs{{"done.png", "icons"}, {"DONE.PNG", "icons"}, {"x/big/done.png", "big"}} do
+            expect(gui(IMAGE, case[1]) == gui(IMAGE, case[2] .. "/done.png"), true)
+        end
+        expect(type(gui(BUTTON, "done", 0, 0, "", "done.png", nil, nil, nil)), "number")
+        for _, missing in ipairs{"normal.bmp", "g", ""} do
+            expect(none(gui(BUTTON, "b", 0, 0, "", missing, nil, nil, nil)), true)
+        end
         expect(none(gui(TOGGLE, "t", 0, 0, "", "on.png", nil, nil, nil, nil, false)), true)
         expect(none(gui(SLIDER, "s", 0, 0, "", 0, 1, 0, "track.png", nil, nil, nil, true)), true)
         expect(none(gui(LIST, "276", 0, 0, "", "lines.png", nil, nil)), true)
@@ -239,6 +248,7 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         expect(none(gui(SHOW, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)), true)
         gui(SHOW)
     )lua";
+    for (const char* name : {"icons/done.png", "big/done.png"}) game.write(name, solidPng({20, 10}, 0x00FF00));
     game.check(script);
     // Without a display nothing is shown, and everything else works.
     game.environment("DISPLAY", "").check(script);
