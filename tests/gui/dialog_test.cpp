@@ -221,8 +221,8 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
 
         gui(SET, SELECT, button) expect(gui(NAME), "button")
         gui(DELETE, button) expect(none(gui(NAME)), true)
-        gui(SET, SELECT, button) expect(none(gui(NAME)), true)
-        gui(SET, SELECT, list) expect(gui(NAME), "list")
+        -- Selecting another element needs a current one, as every setting does.
+        gui(SET, SELECT, list) expect(none(gui(NAME)), true)
 
         gui(SELECT, first)
         local inFirst = gui(BUTTON, "inFirst", 0, 0, "", "normal.png", nil, nil, nil)
@@ -231,15 +231,15 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         local panel = gui(PANEL, 0, 0, 50, 50)
         expect(gui(NAME), "inFirst")
         gui(SET, SELECT, panel) gui(PANEL, inFirst, true) gui(SET, PANEL, 80, 80)
-        gui(DELETE, panel)
-        gui(SET, SELECT, inFirst) expect(none(gui(NAME)), true)
-        gui(DELETE)
-        gui(SET, SELECT, list) expect(none(gui(NAME)), true)
+        gui(SET, SELECT, list) gui(DELETE, panel) expect(gui(NAME), "list")
+        gui(DELETE) expect(none(gui(NAME)), true)
 
         gui(SELECT, first)
         gui(CHART, "chart", 0, 0, "chart.png", nil, nil, 5, 0, 0, 0, 0, 0, 1)
         expect(gui(NAME), "(name unspecified)")
         gui(SET, CHART, 7, 0.5) gui(SET, CHART, 1e9, 1)
+        -- The button went with its panel, and an unknown id selects none.
+        gui(SET, SELECT, inFirst) expect(none(gui(NAME)), true)
         gui(MENU, "menu", 0, 0, 50, 20)
         expect(gui(NAME), "menu")
         gui(MENU, "File/Open", "f", 0) gui(MENU, 276, 1, 1, 1, 0, 0, 0)
