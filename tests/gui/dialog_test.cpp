@@ -267,6 +267,9 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         {"mousemove --window {W} 150 70 click 1", "list=2 true;list=2 false;"},
         {"mousemove --window {W} 150 82 click 3", "list=3 true;list=3 false;"},
         {"mousemove --window {W} 290 60 click 1 sleep 0.3 key Up Return", "choice=2;"},
+        // Picking the item that is already chosen calls nothing.
+        {"mousemove --window {W} 290 60 click 1 sleep 0.3 key Return sleep 0.3 click 1 sleep 0.3 key Up Return",
+         "choice=1;"},
         {"mousemove --window {W} 260 90 click 1 sleep 0.3 key Down Return", "opened;"},
         {"mousemove --window {W} 20 130 mousedown 1 mousemove --window {W} 60 130 sleep 0.2 mouseup 1",
          "knob=0;knob=0.20;"},
