@@ -43,7 +43,6 @@ int commandGlobally(GuiArgs args) {
         return 0;
     case form(Code::Window, 4): return createWindow(args, args.size(3), nullptr);
     case form(Code::Select, 2): GuiWindow::current = guiFindWindow(args.integer(2)); return 0;
-    case setForm(Code::Select, 3): CurrentElement::set(guiFindElement(args.integer(3))); return 0;
     case form(Code::Delete, 2):
         if (GuiElement* element = guiFindElement(args.integer(2))) element->ownerWindow()->remove(*element);
         return 0;

@@ -43,7 +43,7 @@ std::optional<GuiFont> GuiArgs::font(int first) const {
 
 const Image* GuiArgs::image(int index) const {
     const Image* found = type(index) == LUA_TLIGHTUSERDATA ? ImageRegistry::fromToken(lua_touserdata(state(), index))
-                                                           : ImageRegistry::findNamed(text(index));
+                                                           : ImageRegistry::find(text(index));
     return found && found->hasPixels() ? found : nullptr;
 }
 

@@ -34,8 +34,8 @@ public:
     // These give nothing for what is absurd or missing.
     std::optional<Size> size(int first) const;
     std::optional<GuiFont> font(int first) const;
-    /// By its exact name, or by the token that `GuiCode::Image` gave. A name that is close counts as missing, since
-    /// an element that is made with the wrong image is worse than none.
+    /// By its name, or the longest ending that it shares with one, or by the token that `GuiCode::Image` gave. Games
+    /// name their dialog images by the end of the path they were loaded from.
     const Image* image(int index) const;
     GuiSkin skin(int first) const { return {image(first), image(first + 1), image(first + 2)}; }
     RenderTexture* renderTexture(int index) const;

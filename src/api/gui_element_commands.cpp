@@ -1,6 +1,7 @@
 // The `gui` commands that act on the current element.
 #include "api/gui_commands.h"
 
+#include "gui/current_element.h"
 #include "gui/elements.h"
 #include "gui/gui_window.h"
 
@@ -12,6 +13,8 @@ using Code = GuiCode;
 int command(GuiElement& element, GuiArgs args) {
     switch (args.form()) {
     case form(Code::Name, 1): return args.textResult(element.name());
+    // Like every setting, selecting another element needs a current one.
+    case setForm(Code::Select, 3): CurrentElement::set(guiFindElement(args.integer(3))); return 0;
     case setForm(Code::Show, 2): element.setActive(true); return 0;
     case setForm(Code::Hide, 2): element.setActive(false); return 0;
     case form(Code::Tooltip, 2): element.setTooltip(args.text(2)); return 0;

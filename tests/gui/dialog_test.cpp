@@ -163,12 +163,21 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         for _, size in ipairs{{-1, 10}, {10, 20000}, {0, 10}} do
             expect(none(gui(WINDOW, "Bad", size[1], size[2])), true)
         end
-        expect(none(gui(WINDOW, "Bad", "ormal.png")), true)
+        expect(none(gui(WINDOW, "Bad", "normal.bmp")), true)
         local first = gui(WINDOW, "First", 200, 100)
         local second = gui(WINDOW, "Second", gui(IMAGE, "NORMAL.PNG"))
         expect(type(first) == "number" and first ~= second, true)
 
-        expect(none(gui(BUTTON, "b", 0, 0, "", "ormal.png", nil, nil, nil)), true)
+        -- An image is found by its name in any case, or else by the longest ending that it shares with one; of
+        -- equal endings the first loaded wins. Without a shared ending it is missing.
+        expect({load(IMAGE, "icons/done.png"), load(IMAGE, "big/done.png")}, {true, true})
+        for _, case in ipairs{{"done.png", "icons"}, {"DONE.PNG", "icons"}, {"x/big/done.png", "big"}} do
+            expect(gui(IMAGE, case[1]) == gui(IMAGE, case[2] .. "/done.png"), true)
+        end
+        expect(type(gui(BUTTON, "done", 0, 0, "", "done.png", nil, nil, nil)), "number")
+        for _, missing in ipairs{"normal.bmp", "g", ""} do
+            expect(none(gui(BUTTON, "b", 0, 0, "", missing, nil, nil, nil)), true)
+        end
         expect(none(gui(TOGGLE, "t", 0, 0, "", "on.png", nil, nil, nil, nil, false)), true)
         expect(none(gui(SLIDER, "s", 0, 0, "", 0, 1, 0, "track.png", nil, nil, nil, true)), true)
         expect(none(gui(LIST, "276", 0, 0, "", "lines.png", nil, nil)), true)
@@ -212,8 +221,8 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
 
         gui(SET, SELECT, button) expect(gui(NAME), "button")
         gui(DELETE, button) expect(none(gui(NAME)), true)
-        gui(SET, SELECT, button) expect(none(gui(NAME)), true)
-        gui(SET, SELECT, list) expect(gui(NAME), "list")
+        -- Selecting another element needs a current one, as every setting does.
+        gui(SET, SELECT, list) expect(none(gui(NAME)), true)
 
         gui(SELECT, first)
         local inFirst = gui(BUTTON, "inFirst", 0, 0, "", "normal.png", nil, nil, nil)
@@ -222,15 +231,15 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         local panel = gui(PANEL, 0, 0, 50, 50)
         expect(gui(NAME), "inFirst")
         gui(SET, SELECT, panel) gui(PANEL, inFirst, true) gui(SET, PANEL, 80, 80)
-        gui(DELETE, panel)
-        gui(SET, SELECT, inFirst) expect(none(gui(NAME)), true)
-        gui(DELETE)
-        gui(SET, SELECT, list) expect(none(gui(NAME)), true)
+        gui(SET, SELECT, list) gui(DELETE, panel) expect(gui(NAME), "list")
+        gui(DELETE) expect(none(gui(NAME)), true)
 
         gui(SELECT, first)
         gui(CHART, "chart", 0, 0, "chart.png", nil, nil, 5, 0, 0, 0, 0, 0, 1)
         expect(gui(NAME), "(name unspecified)")
         gui(SET, CHART, 7, 0.5) gui(SET, CHART, 1e9, 1)
+        -- The button went with its panel, and an unknown id selects none.
+        gui(SET, SELECT, inFirst) expect(none(gui(NAME)), true)
         gui(MENU, "menu", 0, 0, 50, 20)
         expect(gui(NAME), "menu")
         gui(MENU, "File/Open", "f", 0) gui(MENU, 276, 1, 1, 1, 0, 0, 0)
@@ -239,6 +248,7 @@ TEST_F(DialogTest, CommandsActOnTheCurrentWindowAndElementOfTheirKind) {
         expect(none(gui(SHOW, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)), true)
         gui(SHOW)
     )lua";
+    for (const char* name : {"icons/done.png", "big/done.png"}) game.write(name, solidPng({20, 10}, 0x00FF00));
     game.check(script);
     // Without a display nothing is shown, and everything else works.
     game.environment("DISPLAY", "").check(script);
@@ -257,6 +267,9 @@ TEST_F(DialogTest, EveryKindCallsItsFunctionWithItsValue) {
         {"mousemove --window {W} 150 70 click 1", "list=2 true;list=2 false;"},
         {"mousemove --window {W} 150 82 click 3", "list=3 true;list=3 false;"},
         {"mousemove --window {W} 290 60 click 1 sleep 0.3 key Up Return", "choice=2;"},
+        // Picking the item that is already chosen calls nothing.
+        {"mousemove --window {W} 290 60 click 1 sleep 0.3 key Return sleep 0.3 click 1 sleep 0.3 key Up Return",
+         "choice=1;"},
         {"mousemove --window {W} 260 90 click 1 sleep 0.3 key Down Return", "opened;"},
         {"mousemove --window {W} 20 130 mousedown 1 mousemove --window {W} 60 130 sleep 0.2 mouseup 1",
          "knob=0;knob=0.20;"},

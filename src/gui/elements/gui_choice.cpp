@@ -14,7 +14,8 @@ constexpr int TextSize = 12;
 GuiChoice::GuiChoice(GuiRect rect) : GuiElement(makeWidget<PullDownMenuButton>(rect)) {
     menu().textsize(TextSize);
     menu().labelsize(TextSize);
-    menu().when(FL_WHEN_RELEASE_ALWAYS);
+    // Picking the item that is already selected calls nothing.
+    menu().when(FL_WHEN_RELEASE);
 }
 
 void GuiChoice::addItem(const std::string& label) {
