@@ -3,42 +3,52 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <iterator>
 
 namespace vek::test {
 namespace {
 
 const std::string Root = VEK_TEST_SOURCES "/..";
 
-/// A Lua or XML block of a page: the README, or a page of `docs/reference` or `docs/formats`.
+/// A fenced block of Lua, XML or a project in a page: the README, or a page of `docs/reference` or `docs/formats`.
 struct Block {
     std::string page, language, text;
     std::string opening() const { return text.substr(0, text.find('\n')); }
 };
 
-std::vector<Block> documentedBlocks() {
-    std::vector<std::string> pages = {"README.md"};
-    for (const char* folder : {"docs/reference", "docs/formats"})
-        for (const auto& file : std::filesystem::directory_iterator(Root + "/" + folder))
-            pages.push_back(std::filesystem::relative(file.path(), Root).string());
+std::vector<Block> blocksOf(const std::string& page) {
+    const std::string text = contentsOf(Root + "/" + page);
     std::vector<Block> blocks;
-    const std::regex fence("```(lua|xml)\n([^`]*)```");
-    for (const std::string& page : pages) {
-        const std::string text = contentsOf(Root + "/" + page);
-        for (std::sregex_iterator i(text.begin(), text.end(), fence), end; i != end; ++i)
-            blocks.push_back({page, (*i)[1], (*i)[2]});
+    size_t fence = 0;
+    while ((fence = text.find("\n```", fence)) != text.npos) {
+        const size_t start = text.find('\n', fence + 1) + 1, end = text.find("\n```", start - 1);
+        if (start == 0 || end == text.npos) break;
+        const std::string language = text.substr(fence + 4, start - fence - 5);
+        if (language == "lua" || language == "xml" || language == "qzproject")
+            blocks.push_back({page, language, text.substr(start, end + 1 - start)});
+        fence = end + 4;
     }
     return blocks;
 }
 
-/// How each example is run. `before` gives a fragment the objects that its page says are current; a Lua example
-/// runs as the game's first entry, an XML one lies beside it as "example.xml". Then the game is checked: whether
-/// the example left a window open, and what `check` expects, in the same chunk, so it sees the example's locals.
-/// The game ends after five frames, or, while a check sets `waiting`, once it is clear; it may wait ten seconds.
+std::vector<Block> documentedBlocks() {
+    std::vector<Block> blocks = blocksOf("README.md");
+    for (const char* folder : {"docs/reference", "docs/formats"})
+        for (const auto& file : std::filesystem::directory_iterator(Root + "/" + folder))
+            std::ranges::move(blocksOf(std::filesystem::relative(file.path(), Root).string()),
+                              std::back_inserter(blocks));
+    return blocks;
+}
+
+/// How each example is run. `before` gives a fragment the objects that its page says are current. A Lua example runs
+/// as the game's first entry; any other lies beside it as `file`, and a project is packed into "level.dat". Then the
+/// game checks whether the example left a window open, and what `check` expects, in the same chunk, so that it sees
+/// the example's locals. It ends after five frames, or, while a check sets `waiting`, once that is clear; it waits
+/// ten seconds at most.
 struct Example {
     const char *page, *opening;
     bool window;
-    const char *before, *check;
+    const char *before, *check, *file = "";
 };
 
 constexpr std::string_view LitBall = R"(
@@ -96,10 +106,17 @@ const Example Examples[] = {
         waiting = true
         new(5632, "search")
         addeventcb("answered", "onexit", 1))lua"},
+    {"docs/formats/project.md", "DATA2D", false, "", R"(
+        openWindow()
+        stream("level.dat")
+        expect(load("level1", 3), true)
+        expect({state(263, "wall.png") ~= false, levelRan}, {true, true}))",
+     "level1.qzproject"},
     {"docs/formats/xml-table.md", "<!-- Vek XML database -->", false, "", R"(
         local saved = {}
         expect(data("example.xml", saved), true)
-        expect({saved.name, saved.scores[1], saved.music}, {"Ada", 250, true}))"},
+        expect({saved.name, saved.scores[1], saved.music}, {"Ada", 250, true}))",
+     "example.xml"},
 };
 
 const Example* exampleOf(const Block& block) {
@@ -121,6 +138,15 @@ std::string gameOf(const Example& example, const Block& block) {
         addeventcb("documentationStop", "render", 9999))";
 }
 
+/// What the examples open: a button's image, and the files of a level.
+void writeFiles(const Game& game) {
+    game.write("ok.png", solidPng({16, 16}, 0x3060C0));
+    game.write("textures/wall.png", solidPng({4, 4}, 0x808080));
+    // The magic's end, the flags and seven empty lists.
+    game.write("level1.qz3D", "vekqz3d" + std::string(1 + 4 + 7 * 4, '\0'));
+    game.write("level1.lua", "levelRan = true");
+}
+
 // Every example of the documentation runs as it is written, packed alone, and does what its page says.
 TEST(Documentation, EveryExampleRunsAsWritten) {
     for (const Block& block : documentedBlocks()) {
@@ -130,8 +156,11 @@ TEST(Documentation, EveryExampleRunsAsWritten) {
             continue;
         }
         Game game;
-        if (block.language == "xml") game.write("example.xml", block.text);
-        game.write("ok.png", solidPng({16, 16}, 0x3060C0)); // the dialog's button
+        writeFiles(game);
+        if (block.language != "lua") game.write(example->file, block.text);
+        if (block.language == "qzproject") {
+            EXPECT_TRUE(game.pack("level.dat", {example->file}).succeeded());
+        }
         EXPECT_TRUE(game.run(gameOf(*example, block)).succeeded()) << block.page << ": " << block.opening();
     }
 }
