@@ -40,11 +40,10 @@ std::vector<Block> documentedBlocks() {
     return blocks;
 }
 
-/// How each example is run. `before` gives a fragment the objects that its page says are current. A Lua example runs
-/// as the game's first entry; any other lies beside it as `file`, and a project is packed into "level.dat". Then the
-/// game checks whether the example left a window open, and what `check` expects, in the same chunk, so that it sees
-/// the example's locals. It ends after five frames, or, while a check sets `waiting`, once that is clear; it waits
-/// ten seconds at most.
+/// How each example is run. A Lua example runs as the game's first entry; any other lies beside it as `file`, and a
+/// project is packed into "level.dat". `before` gives a fragment the objects that its page says are current, and the
+/// fragment also runs alone. Then the game checks whether the example left a window open, and what `check` expects,
+/// in the same chunk, so that it sees the example's locals.
 struct Example {
     const char *page, *opening;
     bool window;
@@ -90,7 +89,8 @@ const Example Examples[] = {
     {"docs/reference/scenes.md",
      R"(function shadows() -- made while the camera, the scene, the light and a dark, blended material were current)",
      true, LitBall.data(), R"(expect(get(311), true))"},
-    {"docs/reference/text.md", R"(new(4688, "Arial", 24))", true, "openWindow()", R"(expect(width > 0, true))"},
+    {"docs/reference/text.md", "setfullscreen(false) pospone(false)    -- text needs the window", true, "",
+     R"(expect(width > 0, true))"},
     {"docs/reference/window.md", R"(setcaption("My game"))", true, "", R"(expect({get(1280)}, {1280, 720}))"},
     {"docs/reference/window.md",
      R"(local path = msg("", 4609, "Open a level", "Levels|*.lvl;*.bak|All files|*.*|", false))", false, "",
@@ -125,17 +125,20 @@ const Example* exampleOf(const Block& block) {
     return nullptr;
 }
 
-std::string gameOf(const Example& example, const Block& block) {
+/// Ends the game after five frames, or, while a check sets `waiting`, once that is clear; after ten seconds at most.
+constexpr std::string_view Ending = R"(
+    local frames = 0
+    function documentationStop()
+        frames = frames + 1
+        if frames >= 5 and not waiting then exit() elseif get(281) > 10 then expect(waiting, false) end
+    end
+    addeventcb("documentationStop", "render", 9999))";
+
+std::string checkedGame(const Example& example, const Block& block) {
     return std::string(example.before) + "\n" + (block.language == "lua" ? block.text : "") + R"(
         function documentationIdle() end
         expect(not declined(addeventcb("documentationIdle", "onfocus", 9999)), )" +
-           (example.window ? "true" : "false") + ")\n" + example.check + R"(
-        local frames = 0
-        function documentationStop()
-            frames = frames + 1
-            if frames >= 5 and not waiting then exit() elseif get(281) > 10 then expect(waiting, false) end
-        end
-        addeventcb("documentationStop", "render", 9999))";
+           (example.window ? "true" : "false") + ")\n" + example.check + std::string(Ending);
 }
 
 /// What the examples open: a button's image, and the files of a level.
@@ -161,7 +164,10 @@ TEST(Documentation, EveryExampleRunsAsWritten) {
         if (block.language == "qzproject") {
             EXPECT_TRUE(game.pack("level.dat", {example->file}).succeeded());
         }
-        EXPECT_TRUE(game.run(gameOf(*example, block)).succeeded()) << block.page << ": " << block.opening();
+        EXPECT_TRUE(game.run(checkedGame(*example, block)).succeeded()) << block.page << ": " << block.opening();
+        if (*example->before) {
+            EXPECT_TRUE(game.run(block.text + std::string(Ending)).succeeded()) << "alone: " << block.opening();
+        }
     }
 }
 
