@@ -71,6 +71,31 @@ TEST(Frame, AThreadHoldsTheLoopBetweenFrames) {
                     .succeeded());
 }
 
+TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
+    // The thread holds the host lock while it waits for the loop, so the frame's call waits for the thread.
+    constexpr std::string_view Script = R"(
+        openWindow()
+        new(cEVENT, "g") new(cEVENT, "other")
+        function noop() end
+        function inside() lock(18) local held = frames sleep(0.05) expect(frames, held) unlock(18) end
+        addeventcb("inside", "g", 2)
+        function worker() for i = 1, 3 do trigger("g") sleep(0.01) end done = true end
+        frames = 0
+        function frame()
+            frames = frames + 1
+            if frames == 2 then new(5632, "worker") sleep(0.03) end
+            CALL
+            if done then exit() end
+        end
+        addeventcb("frame", "perframe", 1))";
+    for (const char* call : {"addeventcb('noop', 'perframe', 7)", "addtimedcb('noop', 1, 7)", "freecb('nothing')",
+                             "free(cEVENT, 'other', 'none')", "trigger('g')"}) {
+        std::string script(Script);
+        script.replace(script.find("CALL"), 4, call);
+        EXPECT_TRUE(Game().run(script).succeeded()) << call;
+    }
+}
+
 TEST(Frame, ALostDeviceSkipsFramesUntilAResetIsTaken) {
     const struct {
         const char *faults, *trace;
