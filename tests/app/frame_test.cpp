@@ -96,6 +96,28 @@ TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
     }
 }
 
+TEST(Frame, ThreadsFireTheGroupThatTheFrameFires) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        openWindow()
+        function noop() end
+        changes = 0
+        function change()
+            changes = changes + 1
+            addeventcb("noop", "perframe", 5)
+            if changes % 3 == 0 then freecb(5) end
+            if changes % 7 == 0 then freecb() addeventcb("change", "perframe", 1) end
+        end
+        function hold() lock(18) unlock(18) end
+        addeventcb("change", "perframe", 1) addeventcb("hold", "perframe", 6)
+        done = 0
+        function worker() for i = 1, 40 do trigger("perframe") sleep(0.01) end done = done + 1 end
+        function finish() if done == 2 then assert(changes >= 80) exit() end end
+        addeventcb("finish", "perframe", 2)
+        new(5632, "worker") new(5632, "worker"))")
+                    .succeeded());
+}
+
 TEST(Frame, ALostDeviceSkipsFramesUntilAResetIsTaken) {
     const struct {
         const char *faults, *trace;
