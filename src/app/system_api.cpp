@@ -126,8 +126,7 @@ int setPriority(Args args) {
 
 int newThread(Args args) {
     if (args.kind(1) != Kind::Thread || !args.isText(2)) return Declined;
-    startScriptThread(args.state(), args.text(2));
-    return 1;
+    return startScriptThread(args.state(), args.text(2)) ? 1 : Declined;
 }
 
 int getNumber(Args args) {

@@ -9,6 +9,8 @@ namespace vek {
 
 namespace {
 
+constexpr int HostLockPollMilliseconds = 4;
+
 std::atomic<bool> hostLocked = false;
 thread_local int hostLockDepth = 0;
 
@@ -18,7 +20,10 @@ std::atomic<bool> pauseRequested = false, pauseAcknowledged = false, framesEnded
 
 HostLock::HostLock() {
     if (hostLockDepth++ > 0) return;
-    while (hostLocked.exchange(true)) sleepMilliseconds(4);
+    while (hostLocked.exchange(true)) {
+        if (Thread::isMain()) FramePause::serve();
+        sleepMilliseconds(HostLockPollMilliseconds);
+    }
 }
 
 HostLock::~HostLock() {

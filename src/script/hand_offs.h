@@ -4,6 +4,9 @@
 namespace vek {
 
 /// Held for a scope by the script functions that change or fire event groups. A thread may take it again.
+///
+/// Its holder runs scripts, and a script on another thread may wait there for the main loop to pause. So the main
+/// thread serves the frame pause while it waits for this lock, in the middle of a frame if need be.
 class HostLock {
 public:
     HostLock();
@@ -19,7 +22,7 @@ public:
     static void release();
     static bool isRequested();
 
-    /// The main loop's side: stays here for as long as a request stands.
+    /// The main loop's side: stays here for as long as a request stands. Only the main thread calls it.
     static void serve();
     /// There will be no more frames.
     static void close();

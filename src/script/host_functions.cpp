@@ -61,7 +61,10 @@ int newInHost(Args args) {
     switch (args.kind(1)) {
     case Kind::Event: host.createGroup(args.text(2), EventGroup::Owner::Script); return 0;
     case Kind::Sandbox:
-        if (args.count() == 1) return args.results(host.createSandbox());
+        if (args.count() == 1) {
+            const std::optional<int> id = host.createSandbox();
+            return id ? args.results(*id) : 0;
+        }
         if (ScriptHost* sandbox = host.sandbox(args.integer(2))) defineSandboxProxy(*sandbox, args.text(3));
         return 0;
     default: return Declined;

@@ -97,9 +97,10 @@ ScriptHost::ScriptHost() : state_(lua_newstate(scriptAllocator, this)) {
 
 ScriptHost::~ScriptHost() {
     dropWatchers();
-    lua_close(state_); // before the sandboxes go, since finalisers may still use them
+    closing_ = true;
+    closeSandboxes();
+    lua_close(state_);
     state_ = nullptr;
-    sandboxes_.clear();
     if (main_ == this) main_ = nullptr;
 }
 
@@ -167,16 +168,24 @@ void ScriptHost::clearGlobal(const std::string& name) {
 
 void ScriptHost::advance(float frameTime) {
     advanceTimers(frameTime);
-    for (const auto& child : sandboxes_) child->advance(frameTime);
+    for (const auto& child : sandboxes_)
+        if (child) child->advance(frameTime); // null once closed
 }
 
-int ScriptHost::createSandbox() {
+std::optional<int> ScriptHost::createSandbox() {
+    if (closing_) return std::nullopt;
     sandboxes_.push_back(std::make_unique<ScriptHost>());
     return int(sandboxes_.size());
 }
 
 ScriptHost* ScriptHost::sandbox(int id) const {
     return id >= 1 && size_t(id) <= sandboxes_.size() ? sandboxes_[id - 1].get() : nullptr;
+}
+
+/// In the order of their ids. Their finalisers may call into this host, which is still whole; a sandbox that is gone
+/// no longer takes text, and its id stays unused.
+void ScriptHost::closeSandboxes() {
+    for (auto& sandbox : sandboxes_) sandbox.reset();
 }
 
 std::string ScriptHost::traceback() {

@@ -5,6 +5,7 @@
 #include "script/event_manager.h"
 
 #include <deque>
+#include <optional>
 
 namespace vek {
 
@@ -50,8 +51,8 @@ public:
     /// Advances the timers, the sandboxes' too.
     void advance(float frameTime);
 
-    /// Returns the new sandbox's id, from 1.
-    int createSandbox();
+    /// Returns the new sandbox's id, from 1; none once this host has begun to close.
+    std::optional<int> createSandbox();
     /// Null for an id that names no sandbox.
     ScriptHost* sandbox(int id) const;
 
@@ -59,11 +60,14 @@ public:
     static std::string traceback();
 
 private:
+    void closeSandboxes();
+
     static inline ScriptHost* main_ = nullptr;
 
     lua_State* state_;
     std::deque<OverloadSet> overloadSets_; // the dispatchers point into it
     std::vector<std::unique_ptr<ScriptHost>> sandboxes_;
+    bool closing_ = false;
 };
 
 /// Pushes a script function as a Lua value, with the values on top of the stack as its upvalues from 2 on.

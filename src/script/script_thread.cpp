@@ -22,13 +22,15 @@ void scriptThreadMain(ScriptThreadRunner& runner) {
 
 } // namespace
 
-void startScriptThread(lua_State* caller, std::string_view name) {
+bool startScriptThread(lua_State* caller, std::string_view name) {
+    if (!Thread::mayStart()) return false;
     const auto runner = std::make_shared<ScriptThreadRunner>();
     runner->name = name;
     runner->thread = std::make_unique<LuaThread>(ScriptHost::of(caller));
     runner->thread->push(caller);
     if (!Thread::start([runner] { scriptThreadMain(*runner); }))
         fatalMessage("could not start a thread for %s", runner->name.c_str());
+    return true;
 }
 
 } // namespace vek

@@ -19,11 +19,13 @@ struct Started {
 
 std::list<Started> started; // guarded by the interpreter lock
 std::atomic<int> liveCount = 0;
+bool closed = false; // guarded by the interpreter lock
 const std::thread::id mainThread = std::this_thread::get_id();
 
 } // namespace
 
 bool Thread::start(std::function<void()> procedure) {
+    if (!mayStart()) return false;
     started.remove_if([](const Started& entry) { return entry.ended.load(); });
     Started& entry = started.emplace_back();
     ++liveCount;
@@ -42,6 +44,10 @@ bool Thread::start(std::function<void()> procedure) {
     return true;
 }
 
+bool Thread::mayStart() {
+    return !closed;
+}
+
 bool Thread::anyLive() {
     return liveCount > 0;
 }
@@ -51,6 +57,7 @@ bool Thread::isMain() {
 }
 
 void waitForAllThreads() {
+    closed = true;
     while (Thread::anyLive()) sleepMilliseconds(4);
     started.clear();
 }

@@ -95,6 +95,53 @@ TEST(Frame, AThreadHoldsTheLoopBetweenFrames) {
                     .succeeded());
 }
 
+TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
+    // The thread holds the host lock while it waits for the loop, so the frame's call waits for the thread.
+    constexpr std::string_view Script = R"(
+        openWindow()
+        new(cEVENT, "g") new(cEVENT, "other")
+        function noop() end
+        function inside() lock(18) local held = frames sleep(0.05) expect(frames, held) unlock(18) end
+        addeventcb("inside", "g", 2)
+        function worker() for i = 1, 3 do trigger("g") sleep(0.01) end done = true end
+        frames = 0
+        function frame()
+            frames = frames + 1
+            if frames == 2 then new(5632, "worker") sleep(0.03) end
+            CALL
+            if done then exit() end
+        end
+        addeventcb("frame", "perframe", 1))";
+    for (const char* call : {"addeventcb('noop', 'perframe', 7)", "addtimedcb('noop', 1, 7)", "freecb('nothing')",
+                             "free(cEVENT, 'other', 'none')", "trigger('g')"}) {
+        std::string script(Script);
+        script.replace(script.find("CALL"), 4, call);
+        EXPECT_TRUE(Game().run(script).succeeded()) << call;
+    }
+}
+
+TEST(Frame, ThreadsFireTheGroupThatTheFrameFires) {
+    EXPECT_TRUE(Game()
+                    .run(R"(
+        openWindow()
+        function noop() end
+        changes = 0
+        function change()
+            changes = changes + 1
+            addeventcb("noop", "perframe", 5)
+            if changes % 3 == 0 then freecb(5) end
+            if changes % 7 == 0 then freecb() addeventcb("change", "perframe", 1) end
+        end
+        function hold() lock(18) unlock(18) end
+        addeventcb("change", "perframe", 1) addeventcb("hold", "perframe", 6)
+        done = 0
+        function worker() for i = 1, 40 do trigger("perframe") sleep(0.01) end done = done + 1 end
+        function finish() if done == 2 then assert(changes >= 80) exit() end end
+        addeventcb("finish", "perframe", 2)
+        new(5632, "worker") new(5632, "worker"))")
+                    .succeeded());
+}
+
 TEST(Frame, ALostDeviceSkipsFramesUntilAResetIsTaken) {
     const struct {
         const char *faults, *trace;

@@ -223,6 +223,70 @@ TEST(GameObject, RunsItsMethodsThroughItsLife) {
     EXPECT_NE(outcome.err.find("'destroy' of game object 'hero'"), std::string::npos) << outcome.err;
 }
 
+TEST(Host, ClosesInOrderWhateverFinalisersDo) {
+    const struct {
+        const char *script, *out;
+    } cases[] = {
+        {R"lua(sb = new(cSANDBOX) function report(x) print(x) end new(cSANDBOX, sb, "report")
+            set(cSANDBOX, sb, "keep = newproxy(true) getmetatable(keep).__gc = function() report('bye') end")
+            keep = newproxy(true)
+            getmetatable(keep).__gc = function() print(new(cSANDBOX) == nil) set(cSANDBOX, sb, "report('again')") end)lua",
+         "bye\ntrue\n"},
+        {R"lua(function worker() print("ran") end
+            keep = newproxy(true) getmetatable(keep).__gc = function() print(declined(new(5632, "worker"))) end
+            starter = GAMEOBJECT("starter") function starter:enter() end
+            function starter:leave() print(declined(new(5632, "worker"))) end
+            starter:change(starter:reg("enter", "leave")))lua",
+         "true\ntrue\n"},
+        {R"lua(keep = newproxy(true)
+            getmetatable(keep).__gc = function()
+                late = GAMEOBJECT("late") function late:enter() end function late:leave() print("late leave") end
+                late:change(late:reg("enter", "leave"))
+            end)lua",
+         "late leave\n"},
+        {R"lua(new(cEVENT, "g") function cb() print("fired") end
+            keep = newproxy(true)
+            getmetatable(keep).__gc = function()
+                addeventcb("cb", "g", 1) addtimedcb("cb", 10, 1) trigger("g") freecb(1) trigger("g")
+                new(cEVENT, "h") free(cEVENT, "h") pause(false, 0) set(cTIME) call(288, "cb") tick()
+                opensocket() udp = socket.udp() print(udp:setsockname("127.0.0.1", 0), gui(4609, "late", 9, 9) == nil)
+            end)lua",
+         "fired\n1\ttrue\n"},
+        {R"lua(for i, body in ipairs{"error('leaving')", "exit()", "print('left')"} do
+                local object = GAMEOBJECT("o" .. i) _G["o" .. i] = object
+                function object:enter() end object.leave = loadstring(body)
+                object:change(object:reg("enter", "leave"))
+            end)lua",
+         "left\n"},
+        {"function again() keep = newproxy(true) getmetatable(keep).__gc = again end again()", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Game().run(std::string(c.script) + " exit()");
+        EXPECT_EQ(outcome.status, 0) << c.script << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.script;
+    }
+}
+
+TEST(Threads, ThoseRunningAtTheEndAndThoseStartedByOnExitFinish) {
+    const Outcome outcome = Game().run(R"(
+        openWindow(32, 32)
+        new(cEVENT, "g")
+        function work()
+            for i = 1, 20 do
+                addeventcb("work", "g", 3) freecb(3) trigger("g") new(cEVENT, "t" .. i)
+                set(314, i) text(1, 1, "x") draw(0, 0, 1, 1) render() tick() sleep(0.002)
+            end
+        end
+        function early() while not leaving do sleep(0.001) end work() print("early") finished = true end
+        function late() while not finished do sleep(0.001) end work() print("late") end
+        function leave() leaving = true new(5632, "late") end
+        addeventcb("leave", "onexit", 1)
+        new(5632, "early")
+        exit())");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "early\nlate\n");
+}
+
 TEST(Files, PathsAndPatternsWorkAsOnWindows) {
     Game game;
     for (const char* name : {"Data/One.TXT", "Data/two[1].png", "Data/plain"}) game.write(name, "");
