@@ -9,8 +9,8 @@ namespace vek {
 constexpr int64_t MaxImagePixels = 8192 * 8192;
 
 /// The most pixels that one byte of each kind of file can hold. Deflate makes at most 1,032 bytes of one, and a pixel
-/// of a PNG takes one bit at the least; so does a pixel of a bitmap, which is not compressed. A JPEG spends at least
-/// one bit of its scans on each block of 8 x 8 pixels.
+/// of a PNG takes one bit at the least; so does a pixel of a bitmap, which is not compressed. A JPEG spends a bit or
+/// more on each block of 8 x 8 pixels of its largest component; a file that claims more pixels is refused all the same.
 constexpr int64_t PngPixelsPerByte = 8 * 1032, BitmapPixelsPerByte = 8, JpegPixelsPerByte = 512;
 
 /// Whether a file may claim this size: more is refused before any memory is taken for it.
