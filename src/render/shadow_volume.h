@@ -23,7 +23,7 @@ std::optional<std::vector<ShadowEdge>> findShadowEdges(const Mesh& mesh);
 
 /// A quad without area along each shadow edge of a mesh, with one face's normal on each side. The extrusion effect
 /// pulls the two sides apart where only one of the faces is lit, which is along the silhouette. There are no caps.
-/// A mesh with too many edges for one has an empty volume, and says so once.
+/// A mesh with too many edges for one has an empty volume, and standard error names it.
 class ShadowVolume {
 public:
     explicit ShadowVolume(const Mesh& mesh);
