@@ -12,9 +12,11 @@ namespace {
 /// Normals whose difference is no longer than this, squared, count as one.
 constexpr float FlatTolerance = 1e-8f;
 /// How many sides along its edges the walk may look at, for each face and in all. On a surface, where no more than two
-/// faces meet at an edge, it looks at three for each face at the most. Where many faces meet at one edge it would look
-/// at each pair of them, and give a quad for each pair that is not flat: gigabytes, from a file of some kilobytes.
-constexpr size_t SidesPerFace = 4, SpareSides = 1 << 16;
+/// faces meet at an edge, it looks at about two for each face, and three at the most. Where many faces meet at one edge
+/// it would look at each pair of them, and give a quad for each pair that is not flat: gigabytes, from a file of some
+/// kilobytes. A side may become an edge, whose quad takes 120 bytes here and as much again in the driver; the most in
+/// all is twice what a surface of 262,144 faces needs.
+constexpr size_t SidesPerFace = 4, SpareSides = 1 << 16, MaxSides = 1 << 20;
 constexpr uint32_t None = UINT32_MAX;
 
 struct PositionHash {
@@ -41,7 +43,7 @@ public:
     explicit EdgeSearch(const Mesh& mesh)
         : indices_(mesh.indices()), normals_(mesh.faceNormals()), visited_(normals_.size()),
           edgeOfSide_(indices_.size()), nextSide_(indices_.size()),
-          sidesLeft_(SidesPerFace * normals_.size() + SpareSides) {
+          sidesLeft_(std::min(SidesPerFace * normals_.size() + SpareSides, MaxSides)) {
         chainSides(weld(mesh.positions()));
     }
 

@@ -18,7 +18,8 @@ struct ShadowEdge {
 
 /// In the order of a depth-first walk over the faces. Faces are neighbours where their corners have equal positions.
 /// Nothing when far more faces meet at its edges than on a surface, where at most two do: the walk looks at four sides
-/// for each face, and 65,536 more, before it gives up. So there are never more edges than that.
+/// for each face, and 65,536 more, but no more than 1,048,576 in all, before it gives up. So there are never more edges
+/// than that, and a surface of 262,144 faces keeps all of its own.
 std::optional<std::vector<ShadowEdge>> findShadowEdges(const Mesh& mesh);
 
 /// A quad without area along each shadow edge of a mesh, with one face's normal on each side. The extrusion effect

@@ -135,11 +135,14 @@ TEST(ShadowVolume, WalksTheFacesDepthFirst) {
     EXPECT_THAT(pairs, ElementsAre(1, 3, 4, 12, 15, 23, 26, 37, 74, 76, 45, 56));
 }
 
-TEST(ShadowVolume, ClosesTheSeamsOfALargeMesh) {
+TEST(ShadowVolume, ClosesTheSeamsOfALargeMeshButGivesUpOnAHugeOne) {
     Mesh mesh;
     mesh.makeTorus(3, 1, 512, 256);
     // Each cell is flat, and has two edges of its own. The walk is one path through most of the 262,144 faces.
     EXPECT_NEAR(findShadowEdges(mesh).value().size(), 512 * 256 * 2, 512);
+    // With four times the faces, it would look at twice as many sides as any volume may come from.
+    mesh.makeTorus(3, 1, 1024, 512);
+    EXPECT_FALSE(findShadowEdges(mesh));
 }
 
 /// Triangles that all share the edge from the origin to (0, 0, 1), each turned a little further about it, or all in
