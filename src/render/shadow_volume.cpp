@@ -139,7 +139,7 @@ std::optional<std::vector<ShadowEdge>> findShadowEdges(const Mesh& mesh) {
 ShadowVolume::ShadowVolume(const Mesh& mesh) {
     const std::optional<std::vector<ShadowEdge>> edges = findShadowEdges(mesh);
     if (!edges) {
-        reportProblem("Mesh %s has too many faces meeting at its edges to cast a shadow", mesh.name().c_str());
+        reportProblem("Mesh %s has too many edges for a shadow volume, and casts no shadow", mesh.name().c_str());
         return;
     }
     const std::vector<Vector3> normals = mesh.faceNormals();

@@ -176,7 +176,7 @@ TEST(ShadowVolume, AMeshWhereManyFacesMeetAtAnEdgeCastsNoShadow) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ShadowVolume(*mesh).empty(), c.edges.value_or(0) == 0);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  c.edges ? "" : "Mesh fan has too many faces meeting at its edges to cast a shadow\n");
+                  c.edges ? "" : "Mesh fan has too many edges for a shadow volume, and casts no shadow\n");
     }
 }
 
