@@ -173,6 +173,7 @@ TEST(PictureFile, RefusesFilesThatClaimMoreThanTheyHoldWithoutMakingRoomForIt) {
         taller(jpeg, 2),
         cutScan(jpeg),
         png({64, 64}, 8, 2, std::string(64 * 193, '\0')).insert(33, bigEndian(1 << 30) + "IDAT"),
+        png({64, 64}, 8, 2, "").substr(0, 33) + bigEndian(1 << 30) + "IDAT",
         packed(0x0A0000, 0, 0, uint16_t(4096), uint16_t(4096), uint16_t(24)) + std::string(2100, '\xFF'),
         "BM" + packed(1100, 0, 54, 40, 4096, 2048, uint16_t(1), uint16_t(24), std::array<int, 6>{}) +
             std::string(1046, '\0'),

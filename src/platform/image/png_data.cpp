@@ -7,7 +7,7 @@ namespace vek {
 
 namespace {
 
-constexpr size_t SignatureLength = 8, FramingLength = 12; ///< a chunk's length, type and check
+constexpr size_t SignatureLength = 8, HeaderLength = 8, CheckLength = 4; ///< a chunk's length and type, its check
 
 uint32_t readBigEndian(ByteView bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
@@ -43,13 +43,14 @@ private:
 
 bool holdsPngData(ByteView png, size_t length) {
     InflatedCount inflated;
-    for (ByteView rest = png.subspan(std::min(png.size(), SignatureLength)); rest.size() >= FramingLength;) {
+    // Decoders take a chunk whose header is there, however little of the rest follows.
+    for (ByteView rest = png.subspan(std::min(png.size(), SignatureLength)); rest.size() >= HeaderLength;) {
         const uint32_t dataLength = readBigEndian(rest);
-        if (dataLength > rest.size() - FramingLength) return false;
         const std::string_view type = asText(rest.subspan(4, 4));
         if (type == "IEND") break;
-        if (type == "IDAT" && inflated.bytes() < length) inflated.add(rest.subspan(8, dataLength));
-        rest = rest.subspan(FramingLength + dataLength);
+        if (uint64_t(dataLength) + CheckLength > rest.size() - HeaderLength) return false;
+        if (type == "IDAT" && inflated.bytes() < length) inflated.add(rest.subspan(HeaderLength, dataLength));
+        rest = rest.subspan(HeaderLength + dataLength + CheckLength);
     }
     return inflated.bytes() >= length;
 }
