@@ -1,9 +1,12 @@
 // Every record that projects load, read from an archive entry as the loader reads it. The first byte picks the kind:
-// a 3D document with its companion materials, a material, a particle system, an emitter, a scene or a shader set.
+// a 3D document with its companion materials, a material, a particle system, an emitter, a scene, a shader set or an
+// ".x" file. The meshes that it brings are given their shadow volumes.
 #include "base/archive_format.h"
 #include "base/data_archive.h"
 #include "fuzz_target.h"
+#include "render/mesh.h"
 #include "render/shader_set.h"
+#include "render/shadow_volume.h"
 #include "world/document.h"
 
 #include <filesystem>
@@ -18,14 +21,16 @@ constexpr int Group = 7;
 void load(uint8_t kind) {
     using namespace vek;
     Document3D& document = Document3D::create(Group, "fuzzed");
-    switch (kind % 6) {
+    switch (kind % 7) {
     case 0: document.loadFile(); break;
     case 1: document.loadMaterialFile("m"); break;
     case 2: document.loadParticleSystemFile("p"); break;
     case 3: document.loadEmitterFile("e"); break;
     case 4: document.loadSceneFile("s"); break;
     case 5: ShaderSet::create().readFromArchive(); break;
+    case 6: document.loadXMesh("x"); break;
     }
+    for (const Ref<Mesh>& mesh : document.meshes()) ShadowVolume volume(*mesh);
     document.chainMaterials();
     document.resolveMaterialLinks();
     document.resolveSkies();

@@ -2,6 +2,7 @@
 
 #include "base/scoped.h"
 #include "platform/image/picture_file.h"
+#include "platform/image/png_data.h"
 
 #include <algorithm>
 #include <png.h>
@@ -28,14 +29,21 @@ void appendBytes(png_structp png, uint8_t* data, size_t size) {
     file.insert(file.end(), data, data + size);
 }
 
+/// Whether the file's data holds every pixel that its header claims, as stored, before the rows are made for them.
+bool holdsAllPixels(png_structp png, png_infop info, ByteView file) {
+    const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const int64_t bits = png_get_bit_depth(png, info) * png_get_channels(png, info);
+    return isSensibleImageSize(width, height) && holdsPngData(file, width * height * bits / 8);
+}
+
 // An error jumps back into these two functions, so nothing in them may need a destructor.
 
-bool readRows(png_structp png, png_infop info, size_t fileSize, Raster& raster) {
+bool readRows(png_structp png, png_infop info, ByteView file, Raster& raster) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (!isSensibleImageSize(width, height) || !canHoldPixels(fileSize, width, height)) return false;
-    raster.size = {int(width), int(height)};
+    if (!holdsAllPixels(png, info, file)) return false;
+    const int width = int(png_get_image_width(png, info)), height = int(png_get_image_height(png, info));
+    raster.size = {width, height};
 
     png_set_expand(png);
     png_set_strip_16(png);
@@ -65,9 +73,10 @@ std::optional<Raster> readPng(ByteView file) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
-    png_set_read_fn(png, &file, takeBytes);
+    ByteView rest = file;
+    png_set_read_fn(png, &rest, takeBytes);
     Raster raster;
-    if (!info || !readRows(png, info, file.size(), raster)) return std::nullopt;
+    if (!info || !readRows(png, info, file, raster)) return std::nullopt;
     return raster;
 }
 

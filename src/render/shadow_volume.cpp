@@ -1,5 +1,6 @@
 #include "render/shadow_volume.h"
 
+#include "base/fatal.h"
 #include "render/mesh.h"
 
 #include <algorithm>
@@ -10,8 +11,12 @@ namespace {
 
 /// Normals whose difference is no longer than this, squared, count as one.
 constexpr float FlatTolerance = 1e-8f;
-/// Faces that all share one edge give a quad for each pair, so the mesh's own size is no bound.
-constexpr size_t MaxEdges = 1 << 22;
+/// How many sides along its edges the walk may look at, for each face and in all. On a surface, where no more than two
+/// faces meet at an edge, it looks at about two for each face, and three at the most. Where many faces meet at one edge
+/// it would look at each pair of them, and give a quad for each pair that is not flat: gigabytes, from a file of some
+/// kilobytes. A side may become an edge, whose quad takes 120 bytes here and as much again in the driver; the most in
+/// all is twice what a surface of 262,144 faces needs.
+constexpr size_t SidesPerFace = 4, SpareSides = 1 << 16, MaxSides = 1 << 20;
 constexpr uint32_t None = UINT32_MAX;
 
 struct PositionHash {
@@ -37,18 +42,21 @@ class EdgeSearch {
 public:
     explicit EdgeSearch(const Mesh& mesh)
         : indices_(mesh.indices()), normals_(mesh.faceNormals()), visited_(normals_.size()),
-          edgeOfSide_(indices_.size()), nextSide_(indices_.size()) {
+          edgeOfSide_(indices_.size()), nextSide_(indices_.size()),
+          sidesLeft_(std::min(SidesPerFace * normals_.size() + SpareSides, MaxSides)) {
         chainSides(weld(mesh.positions()));
     }
 
-    std::vector<ShadowEdge> run() && {
+    /// Nothing once it has looked at too many sides.
+    std::optional<std::vector<ShadowEdge>> run() && {
         for (uint32_t start = 0; start < visited_.size(); ++start) {
             if (!visited_[start]) visit(start);
-            while (!path_.empty()) {
+            while (!path_.empty() && sidesLeft_ > 0) {
                 const uint32_t neighbour = firstUnvisitedNeighbour(path_.back());
                 if (neighbour == None) path_.pop_back();
                 else visit(neighbour);
             }
+            if (sidesLeft_ == 0) return std::nullopt;
         }
         return std::move(found_);
     }
@@ -90,12 +98,13 @@ private:
     void visit(uint32_t face) {
         visited_[face] = true;
         path_.push_back(face);
-        if (found_.size() >= MaxEdges) return;
 
         creases_.clear();
         for (uint32_t side = face * 3; side < face * 3 + 3; ++side)
-            for (uint32_t other = firstUnvisitedSide(side); other != None; other = nextSide_[other])
+            for (uint32_t other = firstUnvisitedSide(side); other != None; other = nextSide_[other]) {
+                if (--sidesLeft_ == 0) return;
                 if (isCrease(face, other / 3)) creases_.emplace_back(other / 3, side);
+            }
         std::ranges::sort(creases_);
         for (const auto& [neighbour, side] : creases_)
             found_.push_back({indices_[side], indices_[endOf(side)], face, neighbour});
@@ -113,6 +122,7 @@ private:
     std::vector<uint32_t> path_;
     std::vector<std::pair<uint32_t, uint32_t>> creases_; ///< neighbour and side, for the face being visited
     std::vector<ShadowEdge> found_;
+    size_t sidesLeft_;
 };
 
 struct VolumeVertex {
@@ -122,15 +132,20 @@ struct VolumeVertex {
 
 } // namespace
 
-std::vector<ShadowEdge> findShadowEdges(const Mesh& mesh) {
+std::optional<std::vector<ShadowEdge>> findShadowEdges(const Mesh& mesh) {
     return EdgeSearch(mesh).run();
 }
 
 ShadowVolume::ShadowVolume(const Mesh& mesh) {
+    const std::optional<std::vector<ShadowEdge>> edges = findShadowEdges(mesh);
+    if (!edges) {
+        reportProblem("Mesh %s has too many edges for a shadow volume, and casts no shadow", mesh.name().c_str());
+        return;
+    }
     const std::vector<Vector3> normals = mesh.faceNormals();
     std::vector<VolumeVertex> vertices;
     std::vector<uint32_t> indices;
-    for (const ShadowEdge& edge : findShadowEdges(mesh)) {
+    for (const ShadowEdge& edge : *edges) {
         const uint32_t first = vertices.size();
         const Vector3 from = mesh.positions()[edge.from], to = mesh.positions()[edge.to];
         const Vector3 own = normals[edge.face], other = normals[edge.neighbour];

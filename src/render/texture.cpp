@@ -55,8 +55,9 @@ bool Texture::loadFile(std::string_view name) {
 
 bool Texture::loadFromMemory(std::string_view name, ByteView imageFile) {
     setName(name);
-    const std::optional<gpu::Picture> picture = decodePicture(imageFile);
-    if (!picture || !create(*picture)) return false;
+    // The decoded picture is gone before the mipmaps are made, which is when the most memory is taken.
+    const auto createFrom = [&](const std::optional<gpu::Picture>& picture) { return picture && create(*picture); };
+    if (!createFrom(decodePicture(imageFile))) return false;
     deviceTexture_->generateMipmaps();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace vek::test {
 namespace {
@@ -127,6 +128,59 @@ TEST(PictureFile, RefusesAbsurdAndIncompleteFiles) {
         Dds{1, 1, 0x40, 0, 8, {0xFF}, 0, 0x600}.with("123456"),
     };
     for (const std::string& file : files) EXPECT_FALSE(decodePicture(asBytes(file))) << &file - files;
+}
+
+/// The most memory that the process has held so far, in megabytes.
+int64_t peakMegabytes() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+std::string jpegSegment(uint8_t marker, const std::string& body) {
+    return std::string{'\xFF', char(marker)} + bigEndian(body.size() + 2).substr(2) + body;
+}
+
+/// A grey JPEG of that size whose tables hold one code each, and whose scan is `scan`.
+std::string greyJpeg(uint16_t width, uint16_t height, const std::string& scan) {
+    const std::string oneCode = '\x01' + std::string(15, '\0') + '\0';
+    return "\xFF\xD8" + jpegSegment(0xDB, '\0' + std::string(64, '\x01')) +
+           jpegSegment(0xC0, '\x08' + bigEndian(height).substr(2) + bigEndian(width).substr(2) + "\x01\x01\x11\x00") +
+           jpegSegment(0xC4, '\x00' + oneCode) + jpegSegment(0xC4, '\x10' + oneCode) +
+           jpegSegment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + scan + "\xFF\xD9";
+}
+
+/// With the height that its frame header gives multiplied.
+std::string taller(std::string jpeg, int times) {
+    const size_t frame = jpeg.find("\xFF\xC0") + 5;
+    const uint16_t height = uint8_t(jpeg[frame]) << 8 | uint8_t(jpeg[frame + 1]);
+    jpeg.replace(frame, 2, bigEndian(height * times).substr(2));
+    return jpeg;
+}
+
+/// With its scan cut in the middle, and the end marker after it.
+std::string cutScan(const std::string& jpeg) {
+    const size_t scan = jpeg.find("\xFF\xDA");
+    return jpeg.substr(0, scan + (jpeg.size() - scan) / 2) + "\xFF\xD9";
+}
+
+TEST(PictureFile, RefusesFilesThatClaimMoreThanTheyHoldWithoutMakingRoomForIt) {
+    const std::string jpeg = encoded(fourColours(64, 64), "jpg", {"-frames", "1", "-pix_fmt", "yuvj444p"});
+    ASSERT_TRUE(decodePicture(asBytes(jpeg)));
+    // Each makes the decoder take 50 MB or more, in the old ways, if it does not refuse it first.
+    const std::string files[] = {
+        greyJpeg(8192, 8192, std::string(124, '\0')),
+        taller(jpeg, 2),
+        cutScan(jpeg),
+        png({64, 64}, 8, 2, std::string(64 * 193, '\0')).insert(33, bigEndian(1 << 30) + "IDAT"),
+        png({64, 64}, 8, 2, "").substr(0, 33) + bigEndian(1 << 30) + "IDAT",
+        packed(0x0A0000, 0, 0, uint16_t(4096), uint16_t(4096), uint16_t(24)) + std::string(2100, '\xFF'),
+        "BM" + packed(1100, 0, 54, 40, 4096, 2048, uint16_t(1), uint16_t(24), std::array<int, 6>{}) +
+            std::string(1046, '\0'),
+    };
+    const int64_t before = peakMegabytes();
+    for (const std::string& file : files) EXPECT_FALSE(decodePicture(asBytes(file))) << &file - files;
+    EXPECT_LT(peakMegabytes() - before, 32);
 }
 
 } // namespace

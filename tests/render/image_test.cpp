@@ -44,10 +44,14 @@ long peakResidentKilobytes() {
 }
 
 TEST(Image, TakesNoMemoryForMorePixelsThanItsBytesCanHold) {
-    const std::string file = png({8192, 8192}, 8, 6, "\0"s);
+    // The second is small enough to hold them, and holds the first 256 rows: the picture would take 128 MB.
+    const std::string files[] = {png({8192, 8192}, 8, 6, "\0"s),
+                                 png({8192, 4096}, 8, 6, std::string(256 * (8192 * 4 + 1), '\0'))};
     const long before = peakResidentKilobytes();
-    Image image;
-    EXPECT_FALSE(image.decodePng("huge", asBytes(file)));
+    for (const std::string& file : files) {
+        Image image;
+        EXPECT_FALSE(image.decodePng("huge", asBytes(file))) << &file - files;
+    }
     EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024);
 }
 

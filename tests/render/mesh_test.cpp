@@ -130,15 +130,54 @@ TEST(ShadowVolume, WalksTheFacesDepthFirst) {
     Mesh mesh;
     mesh.makeOctahedron();
     std::vector<int> pairs;
-    for (const ShadowEdge& edge : findShadowEdges(mesh)) pairs.push_back(edge.face * 10 + edge.neighbour);
+    const auto edges = findShadowEdges(mesh);
+    for (const ShadowEdge& edge : edges.value()) pairs.push_back(edge.face * 10 + edge.neighbour);
     EXPECT_THAT(pairs, ElementsAre(1, 3, 4, 12, 15, 23, 26, 37, 74, 76, 45, 56));
 }
 
-TEST(ShadowVolume, ClosesTheSeamsOfALargeMesh) {
+TEST(ShadowVolume, ClosesTheSeamsOfALargeMeshButGivesUpOnAHugeOne) {
     Mesh mesh;
-    mesh.makeTorus(3, 1, 200, 150);
-    // Each cell is flat, and has two edges of its own. The walk is one path through most of the 60,000 faces.
-    EXPECT_NEAR(findShadowEdges(mesh).size(), 200 * 150 * 2, 200);
+    mesh.makeTorus(3, 1, 512, 256);
+    // Each cell is flat, and has two edges of its own. The walk is one path through most of the 262,144 faces.
+    EXPECT_NEAR(findShadowEdges(mesh).value().size(), 512 * 256 * 2, 512);
+    // With four times the faces, it would look at twice as many sides as any volume may come from.
+    mesh.makeTorus(3, 1, 1024, 512);
+    EXPECT_FALSE(findShadowEdges(mesh));
+}
+
+/// Triangles that all share the edge from the origin to (0, 0, 1), each turned a little further about it, or all in
+/// one.
+Ref<Mesh> fan(int count, bool turned) {
+    std::vector<Vector3> points = {{0, 0, 0}, {0, 0, 1}};
+    std::vector<uint32_t> indices;
+    for (uint32_t blade = 0; blade < uint32_t(count); ++blade) {
+        const float angle = float(blade) * 6.f / float(count);
+        points.push_back(turned ? Vector3{std::cos(angle), std::sin(angle), 0.5f} : Vector3{float(blade + 1), 0, 0.5f});
+        indices.insert(indices.end(), {0, 1, blade + 2});
+    }
+    Ref<Mesh> mesh = meshOf(points, indices);
+    mesh->setName("fan");
+    return mesh;
+}
+
+TEST(ShadowVolume, AMeshWhereManyFacesMeetAtAnEdgeCastsNoShadow) {
+    // Each pair of turned blades meets at a crease: 350 of them have 61,075 edges, 400 would have 79,800. Blades in
+    // one plane have none, but the walk would still look at each pair.
+    const struct {
+        int blades;
+        bool turned;
+        std::optional<size_t> edges;
+    } cases[] = {{350, true, 61'075}, {400, true, {}}, {350, false, 0}, {400, false, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.blades << (c.turned ? " turned" : " flat"));
+        const Ref<Mesh> mesh = fan(c.blades, c.turned);
+        const auto edges = findShadowEdges(*mesh);
+        EXPECT_EQ(edges ? std::optional(edges->size()) : std::nullopt, c.edges);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ShadowVolume(*mesh).empty(), c.edges.value_or(0) == 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.edges ? "" : "Mesh fan has too many edges for a shadow volume, and casts no shadow\n");
+    }
 }
 
 } // namespace

@@ -20,9 +20,11 @@ constexpr int MaxScans = 100;
     std::longjmp(*static_cast<std::jmp_buf*>(decoder->client_data), 1);
 }
 
-/// To the library, a file that is cut short is only worth a warning.
+/// To the library, a file that is cut short is only worth a warning, and so are scans that end before their last
+/// block: it makes up the rest of the picture.
 void onMessage(j_common_ptr decoder, int) {
-    if (decoder->err->msg_code == JWRN_JPEG_EOF) giveUp(decoder);
+    const int code = decoder->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) giveUp(decoder);
 }
 
 void onProgress(j_common_ptr decoder) {
@@ -40,13 +42,17 @@ bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
     decoder.progress = &progress;
     jpeg_mem_src(&decoder, file.data(), file.size());
     jpeg_read_header(&decoder, TRUE);
-    if (!isSensibleImageSize(decoder.image_width, decoder.image_height)) return false;
+    const int64_t width = decoder.image_width, height = decoder.image_height;
+    if (!isSensibleImageSize(width, height) || !canHoldPixels(file.size(), width, height, JpegPixelsPerByte))
+        return false;
 
     decoder.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&decoder);
     const size_t pitch = size_t(decoder.output_width) * 4;
-    pixels.resize(pitch * decoder.output_height);
+    // Taken row by row, so that a file whose scans end early stops before it fills the whole picture.
+    pixels.reserve(pitch * decoder.output_height);
     while (decoder.output_scanline < decoder.output_height) {
+        pixels.resize(pixels.size() + pitch);
         JSAMPROW row = &pixels[decoder.output_scanline * pitch];
         jpeg_read_scanlines(&decoder, &row, 1);
     }

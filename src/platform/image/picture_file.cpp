@@ -2,6 +2,7 @@
 
 #include "platform/image/dds.h"
 #include "platform/image/jpeg.h"
+#include "platform/image/png_data.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,13 +35,43 @@ struct Feed {
     }
 };
 
+/// How many pixels the data of a TGA file covers, counting up to `wanted`. The decoder makes up for those that are
+/// missing, one at a time, so that a file cut short costs as much as a whole one.
+int64_t tgaPixelsHeld(ByteView tga, int64_t wanted) {
+    constexpr size_t HeaderLength = 18;
+    if (tga.size() < HeaderLength) return 0;
+    const bool mapped = tga[1] == 1, runLength = tga[2] & 8;
+    const size_t mapLength = mapped ? (tga[5] | tga[6] << 8) * ((tga[7] + 7) / 8) : 0;
+    const size_t pixelBytes = std::max((tga[16] + 7) / 8, 1);
+    ByteView rest = tga.subspan(std::min(tga.size(), HeaderLength + tga[0] + mapLength));
+    if (!runLength) return int64_t(rest.size() / pixelBytes);
+
+    int64_t pixels = 0;
+    while (pixels < wanted && !rest.empty()) {
+        // A packet repeats one pixel, or lists its pixels, 1 to 128 of them.
+        const int count = (rest[0] & 127) + 1;
+        const size_t length = 1 + (rest[0] & 128 ? 1 : count) * pixelBytes;
+        if (length > rest.size()) break;
+        pixels += count;
+        rest = rest.subspan(length);
+    }
+    return pixels;
+}
+
+bool holdsPixels(ByteView file, int64_t width, int64_t rows) {
+    if (asText(file).starts_with("\x89PNG"))
+        return canHoldPixels(file.size(), width, rows, PngPixelsPerByte) && holdsPngData(file, 0);
+    if (asText(file).starts_with("BM")) return canHoldPixels(file.size(), width, rows, BitmapPixelsPerByte);
+    return tgaPixelsHeld(file, width * rows) >= width * rows;
+}
+
 bool hasSensibleSize(ByteView file) {
     int width, height;
     if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr))
         return false;
     // A bitmap that is stored from the top has a negative height.
     const int64_t rows = std::abs(int64_t(height));
-    return isSensibleImageSize(width, rows) && canHoldPixels(file.size(), width, rows);
+    return isSensibleImageSize(width, rows) && holdsPixels(file, width, rows);
 }
 
 bool isOpaque(ByteView pixels) {

@@ -7,9 +7,11 @@
 namespace vek {
 
 constexpr int64_t MaxImagePixels = 8192 * 8192;
-/// The most pixels that one byte of a compressed picture can hold: deflate makes at most 1,032 bytes of one, and a
-/// pixel of a PNG takes one bit at the least.
-constexpr int64_t DensestPixelsPerByte = 8 * 1032;
+
+/// The most pixels that one byte of each kind of file can hold. Deflate makes at most 1,032 bytes of one, and a pixel
+/// of a PNG takes one bit at the least; so does a pixel of a bitmap, which is not compressed. A JPEG spends a bit or
+/// more on each block of 8 x 8 pixels of its largest component; a file that claims more pixels is refused all the same.
+constexpr int64_t PngPixelsPerByte = 8 * 1032, BitmapPixelsPerByte = 8, JpegPixelsPerByte = 512;
 
 /// Whether a file may claim this size: more is refused before any memory is taken for it.
 constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
@@ -17,10 +19,10 @@ constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
            width * height <= MaxImagePixels;
 }
 
-/// Whether a compressed file of that many bytes can hold so many pixels. One that claims more would only be filled
-/// up with zeros, after a long while.
-constexpr bool canHoldPixels(size_t fileSize, int64_t width, int64_t height) {
-    return width * height <= DensestPixelsPerByte * int64_t(fileSize);
+/// Whether a file of that many bytes can hold so many pixels. One that claims more would only be filled up with
+/// zeros, after a long while.
+constexpr bool canHoldPixels(size_t fileSize, int64_t width, int64_t height, int64_t pixelsPerByte) {
+    return width * height <= pixelsPerByte * int64_t(fileSize);
 }
 
 /// Decodes a PNG, JPEG, BMP, TGA or DDS file at its own size. The format is X8R8G8B8 for a file without alpha and
