@@ -33,7 +33,7 @@ void appendBytes(png_structp png, uint8_t* data, size_t size) {
 bool holdsAllPixels(png_structp png, png_infop info, ByteView file) {
     const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const int64_t bits = png_get_bit_depth(png, info) * png_get_channels(png, info);
-    return isSensibleImageSize(width, height) && holdsPngData(file, width * height * bits / 8);
+    return isSensibleImageSize(width, height, file.size()) && holdsPngData(file, width * height * bits / 8);
 }
 
 // An error jumps back into these two functions, so nothing in them may need a destructor.

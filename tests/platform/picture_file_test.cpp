@@ -174,6 +174,8 @@ TEST(PictureFile, RefusesFilesThatClaimMoreThanTheyHoldWithoutMakingRoomForIt) {
         cutScan(jpeg),
         png({64, 64}, 8, 2, std::string(64 * 193, '\0')).insert(33, bigEndian(1 << 30) + "IDAT"),
         png({64, 64}, 8, 2, "").substr(0, 33) + bigEndian(1 << 30) + "IDAT",
+        // Whole, but a picture this large needs a larger file.
+        png({8192, 2049}, 1, 0, std::string(2049 * 1025, '\0')),
         packed(0x0A0000, 0, 0, uint16_t(4096), uint16_t(4096), uint16_t(24)) + std::string(2100, '\xFF'),
         "BM" + packed(1100, 0, 54, 40, 4096, 2048, uint16_t(1), uint16_t(24), std::array<int, 6>{}) +
             std::string(1046, '\0'),

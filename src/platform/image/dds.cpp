@@ -144,7 +144,8 @@ std::optional<gpu::Picture> decodeDds(ByteView file) {
 
     gpu::Picture picture = {formatOf(header.pixels), {int(header.width), int(header.height)}};
     picture.faces.resize(faceCount(header));
-    if (picture.format == Format::Unknown || picture.faces.empty() || !isSensibleImageSize(header.width, header.height))
+    if (picture.format == Format::Unknown || picture.faces.empty() ||
+        !isSensibleImageSize(header.width, header.height, file.size()))
         return std::nullopt;
 
     ByteView rest = file.subspan(sizeof header);

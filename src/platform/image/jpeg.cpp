@@ -43,7 +43,8 @@ bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
     jpeg_mem_src(&decoder, file.data(), file.size());
     jpeg_read_header(&decoder, TRUE);
     const int64_t width = decoder.image_width, height = decoder.image_height;
-    if (!isSensibleImageSize(width, height) || !canHoldPixels(file.size(), width, height, JpegPixelsPerByte))
+    if (!isSensibleImageSize(width, height, file.size()) ||
+        !canHoldPixels(file.size(), width, height, JpegPixelsPerByte))
         return false;
 
     decoder.out_color_space = JCS_EXT_BGRA;

@@ -71,7 +71,7 @@ bool hasSensibleSize(ByteView file) {
         return false;
     // A bitmap that is stored from the top has a negative height.
     const int64_t rows = std::abs(int64_t(height));
-    return isSensibleImageSize(width, rows) && holdsPixels(file, width, rows);
+    return isSensibleImageSize(width, rows, file.size()) && holdsPixels(file, width, rows);
 }
 
 bool isOpaque(ByteView pixels) {

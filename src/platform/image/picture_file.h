@@ -19,6 +19,17 @@ constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
            width * height <= MaxImagePixels;
 }
 
+/// A picture of more pixels than this costs more memory, once decoded and uploaded, than a small file should be able to
+/// ask for, however well it is compressed: it needs a byte of file for every `LargePicturePixelsPerByte` of them. So a
+/// file under a megabyte never takes more than a few hundred megabytes.
+constexpr int64_t RoomyImagePixels = 4096 * 4096, LargePicturePixelsPerByte = 16;
+
+/// Whether a file of that many bytes may claim this size.
+constexpr bool isSensibleImageSize(int64_t width, int64_t height, size_t fileSize) {
+    return isSensibleImageSize(width, height) &&
+           (width * height <= RoomyImagePixels || width * height <= LargePicturePixelsPerByte * int64_t(fileSize));
+}
+
 /// Whether a file of that many bytes can hold so many pixels. One that claims more would only be filled up with
 /// zeros, after a long while.
 constexpr bool canHoldPixels(size_t fileSize, int64_t width, int64_t height, int64_t pixelsPerByte) {
