@@ -2,8 +2,8 @@
 
 #include "base/scoped.h"
 #include "physics/collision_event_group.h"
-#include "physics/contact_islands.h"
 #include "physics/contact_repair.h"
+#include "physics/exact_step_check.h"
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
 #include "physics/physics_limits.h"
@@ -27,7 +27,7 @@ std::unordered_set<PhysicsGeom*> physicsObjects;
 int maxContacts = 32;
 int solverIterations = 1;
 bool inPass = false;
-ContactIslands islands;
+ExactStepCheck exactStepCheck;
 
 /// Whose collision group fires, and with which partner. Callbacks run once the library has finished walking the
 /// spaces, so that whatever they destroy or move is not under its feet.
@@ -75,9 +75,9 @@ void joinAtContacts(int count, const dSurfaceParameters& surface) {
     for (int i = count - 1; i >= 0; --i) {
         dBodyID first = dGeomGetBody(contacts[i].geom.g1), second = dGeomGetBody(contacts[i].geom.g2);
         if (!first && !second) continue;
-        islands.join(first, second);
         contacts[i].surface = surface;
         std::fill(std::begin(contacts[i].fdir1), std::end(contacts[i].fdir1), 0);
+        exactStepCheck.add(contacts[i], first, second);
         dJointAttach(dJointCreateContact(ode.world, ode.contactGroup, &contacts[i]), first, second);
     }
 }
@@ -181,12 +181,12 @@ void stepPhysics(float seconds) {
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
-    islands.clear();
+    exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
     });
-    if (solverIterations == 0 && islands.largest() <= MostExactStepContacts) {
+    if (solverIterations == 0 && exactStepCheck.suits()) {
         dWorldStep(ode.world, seconds);
     } else {
         dWorldSetQuickStepNumIterations(

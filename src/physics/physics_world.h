@@ -21,7 +21,7 @@ Vector3 gravity();
 /// Contacts asked for per touching pair while stepping, held within 1 to 256.
 void setMaxContacts(int count);
 /// 0 selects the exact step; any other number the iterative one, with 20 to 1000 iterations. An exact step whose
-/// touching bodies would make too large a system takes the iterative way.
+/// contacts would make too large or too lopsided a system takes the iterative way.
 void setSolverIterations(int iterations);
 
 /// Drops the contacts of the last step; then, for a positive `seconds` up to the longest step, collides and moves the

@@ -40,6 +40,15 @@ TEST_F(Hazards, NoSceneEndsTheProgram) {
         // A contact softness that cancels the ball's mass, so that the solver divides by nothing.
         R"(setp(2048, 0, -10, 0) at(2, 0.9, 2) setp(274, 2049, 1) setp(1544, -1 / 60)
            for i = 1, 60 do step(1 / 60) end)",
+        // Contacts far softer, or far harder, than the bodies they join, stepped exactly.
+        R"(setp(2048, 0, -10, 0) setp(1033, 0)
+           for i = 1, 6 do at(i * 0.5, 0.5 + i * 0.3, 0) setp(274, 2050, 0.5) setp(1544, 1e30) end
+           for i = 1, 120 do step(1 / 60) end)",
+        R"(setp(2048, 0, -10, 0) setp(1033, 0)
+           for i = 1, 6 do
+               at(i * 0.5, 0.5 + i * 0.3, 0) setp(274, 2050, i % 2 == 0 and 1e-6 or 1e12) setp(1544, i % 3 == 0 and 1 or 0)
+           end
+           for i = 1, 120 do step(1e-9) step(1 / 60) step(1000) end)",
         // A pile of bodies in one place, stepped exactly, which would be one system of thousands of contacts.
         R"(for i = 1, 40 do at(i % 3 * 0.3, 0.5 + i % 5 * 0.2, 0) setp(274, 2050, 1) end
            setp(1033, 0) setp(4352, 256) step(0.01))",
