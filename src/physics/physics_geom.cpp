@@ -18,6 +18,17 @@ bool usable(const CollisionTriangles* triangles) {
            std::ranges::all_of(triangles->positions, [](Vector3 position) { return withinReach(position); });
 }
 
+/// A point (`w` 1) or a direction (`w` 0) of the geometry's own space, in the world's.
+Vector3 toWorld(dGeomID geometry, Vector3 v, float w) {
+    const dReal* rotation = dGeomGetRotation(geometry);
+    const dReal* position = dGeomGetPosition(geometry);
+    Vector3 world;
+    for (int row = 0; row < 3; ++row)
+        world[row] = float(rotation[row * 4] * v.x + rotation[row * 4 + 1] * v.y + rotation[row * 4 + 2] * v.z +
+                           w * position[row]);
+    return world;
+}
+
 } // namespace
 
 PhysicsGeom::PhysicsGeom(PhysicsOwner& owner) : owner_(owner) {
@@ -71,21 +82,12 @@ void PhysicsGeom::setTransform(const Transform& transform) {
 
 std::optional<PhysicsFace> PhysicsGeom::face(int index) const {
     if (!geometry_ || !triangles_ || index < 0 || size_t(index) >= triangles_->indices.size() / 3) return std::nullopt;
-    const dReal* rotation = dGeomGetRotation(geometry_);
-    const dReal* position = dGeomGetPosition(geometry_);
-    auto toWorld = [&](Vector3 v, float w) {
-        Vector3 world;
-        for (int row = 0; row < 3; ++row)
-            world[row] = float(rotation[row * 4] * v.x + rotation[row * 4 + 1] * v.y + rotation[row * 4 + 2] * v.z +
-                               w * position[row]);
-        return world;
-    };
     const uint32_t* corner = &triangles_->indices[size_t(index) * 3];
     const Vector3 v0 = triangles_->positions[corner[0]];
     const Vector3 normal = crossVector3(triangles_->positions[corner[1]] - v0, triangles_->positions[corner[2]] - v0);
     const float length = normal.length();
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
-    return PhysicsFace{toWorld(v0, 1), toWorld(normal / length, 0)};
+    return PhysicsFace{toWorld(geometry_, v0, 1), toWorld(geometry_, normal / length, 0)};
 }
 
 void PhysicsGeom::release() {
