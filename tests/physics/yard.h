@@ -1,4 +1,4 @@
-// Physics scenes as a game ships them: a project whose level holds a static floor.
+// Physics scenes for tests: meshes, mesh nodes with physics, and a project whose level holds a static floor.
 #pragma once
 
 #include "support/game.h"
