@@ -16,13 +16,18 @@ Vector3 toVector(const dReal* value) {
     return {float(value[0]), float(value[1]), float(value[2])};
 }
 
+/// A body of no size would have no inside for the colliders to push out of.
 bool isSize(float value) {
-    return value >= 0 && withinReach(value);
+    return value > 0 && withinReach(value);
 }
 
 bool withinReach(const dReal* value) {
     return std::abs(value[0]) <= PhysicsReach && std::abs(value[1]) <= PhysicsReach &&
            std::abs(value[2]) <= PhysicsReach;
+}
+
+bool isFinite(const dReal* value, int count = 3) {
+    return std::all_of(value, value + count, [](dReal entry) { return std::isfinite(entry); });
 }
 
 } // namespace
@@ -47,20 +52,23 @@ void PhysicsBody::makeBody(Shape shape, float mass) {
     // The library refuses a body without inertia; a unit tensor lets it turn.
     dMassSetParameters(&record, mass, 0, 0, 0, 1, 1, 1, 0, 0, 0);
     dBodySetMass(body_, &record);
-    dxGeom* geometry = shape == Shape::Box ? dCreateBox(ode.dynamicSpace, sides.x, sides.y, sides.z)
-                                           : dCreateSphere(ode.dynamicSpace, radius);
+    dBodyDisable(body_); // until it is placed
+    dxGeom* geometry =
+        shape == Shape::Box ? dCreateBox(nullptr, sides.x, sides.y, sides.z) : dCreateSphere(nullptr, radius);
     dGeomSetBody(geometry, body_);
-    adopt(geometry, State::Body);
+    adopt(geometry, State::Body, ode.dynamicSpace);
 }
 
 void PhysicsBody::destroyBody() {
     destroyGeometry();
     if (body_) dBodyDestroy(body_);
     body_ = nullptr;
+    sound_.reset();
 }
 
 void PhysicsBody::moveToCollisionSpace() {
     if (body_) dBodyDestroy(std::exchange(body_, nullptr)); // which leaves its geometry in place
+    sound_.reset();
     PhysicsGeom::moveToCollisionSpace();
 }
 
@@ -69,16 +77,48 @@ void PhysicsBody::dropHandles() {
 }
 
 void PhysicsBody::restrain() {
-    if (!body_ || (withinReach(dBodyGetPosition(body_)) && withinReach(dBodyGetLinearVel(body_)) &&
-                   withinReach(dBodyGetAngularVel(body_))))
-        return;
+    if (!body_ || !isPlaced()) return;
+    const dReal *position = dBodyGetPosition(body_), *linear = dBodyGetLinearVel(body_),
+                *angular = dBodyGetAngularVel(body_);
+    if (!isFinite(position) || !isFinite(dBodyGetQuaternion(body_), 4) || !isFinite(linear) || !isFinite(angular))
+        return returnToSoundPose();
+    if (!withinReach(position) || !withinReach(linear) || !withinReach(angular)) return stop();
+    keepSoundPose();
+}
+
+void PhysicsBody::wasPlaced() {
+    if (!body_) return;
+    if (!sound_) dBodyEnable(body_);
+    keepSoundPose();
+}
+
+void PhysicsBody::keepSoundPose() {
+    const dReal* position = dBodyGetPosition(body_);
+    const dReal* quaternion = dBodyGetQuaternion(body_);
+    sound_ = SoundPose{};
+    std::copy_n(position, 3, sound_->position);
+    std::copy_n(quaternion, 4, sound_->quaternion);
+}
+
+void PhysicsBody::returnToSoundPose() {
+    if (sound_) {
+        dBodySetPosition(body_, sound_->position[0], sound_->position[1], sound_->position[2]);
+        dBodySetQuaternion(body_, sound_->quaternion);
+    }
+    stop();
+}
+
+/// Out of reach, a body stays where it is, switched off.
+void PhysicsBody::stop() {
     dBodySetLinearVel(body_, 0, 0, 0);
     dBodySetAngularVel(body_, 0, 0, 0);
+    dBodySetForce(body_, 0, 0, 0);
+    dBodySetTorque(body_, 0, 0, 0);
     dBodyDisable(body_);
 }
 
 void PhysicsBody::getTransform(Transform& transform) const {
-    if (body_) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+    if (body_ && isPlaced()) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
 }
 
 float PhysicsBody::mass() const {
@@ -113,7 +153,7 @@ Vector3 PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setEnabled(bool enabled) {
-    if (!body_) return;
+    if (!body_ || !isPlaced()) return;
     if (enabled) dBodyEnable(body_);
     else dBodyDisable(body_);
 }
@@ -131,9 +171,9 @@ void PhysicsBody::setFriction(float mu, float mu2) {
 
 void PhysicsBody::setBounce(float bounce, float velocity) {
     if (!std::isfinite(bounce) || !std::isfinite(velocity)) return;
-    surface_.bounce = bounce;
-    surface_.bounceVelocity = velocity;
-    setFlag(SurfaceSettings::Bounce, bounce != 0);
+    surface_.bounce = std::clamp(bounce, 0.f, 1.f);
+    surface_.bounceVelocity = std::clamp(velocity, 0.f, PhysicsReach);
+    setFlag(SurfaceSettings::Bounce, surface_.bounce != 0);
 }
 
 void PhysicsBody::setFrictionApprox(bool first, bool second) {
@@ -141,10 +181,10 @@ void PhysicsBody::setFrictionApprox(bool first, bool second) {
     setFlag(SurfaceSettings::Approx1_2, second);
 }
 
-void PhysicsBody::setSurfaceValue(float& field, int flag, float value) {
+void PhysicsBody::setSurfaceValue(float& field, int flag, float value, SurfaceRange range) {
     if (!std::isfinite(value)) return;
-    field = value;
-    setFlag(flag, value != 0);
+    field = std::clamp(value, range.least, range.most);
+    setFlag(flag, field != 0);
 }
 
 } // namespace vek

@@ -2,8 +2,10 @@
 
 #include "base/vector.h"
 #include "physics/physics_geom.h"
+#include "physics/physics_limits.h"
 
 #include <cfloat>
+#include <optional>
 
 struct dxBody;
 
@@ -63,30 +65,52 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const;
 
-    // These act with or without a body. A value other than 0 switches its mode flag on, and 0 switches it off.
+    // These act with or without a body. A value other than 0 switches its mode flag on, and 0 switches it off. Each
+    // is held within what the solver can take: a negative softness or slip would divide by nothing.
     void setFriction(float mu, float mu2);
-    void setSoftErp(float value) { setSurfaceValue(surface_.softErp, SurfaceSettings::SoftErp, value); }
-    void setSoftCfm(float value) { setSurfaceValue(surface_.softCfm, SurfaceSettings::SoftCfm, value); }
-    void setMotion1(float value) { setSurfaceValue(surface_.motion1, SurfaceSettings::Motion1, value); }
-    void setMotion2(float value) { setSurfaceValue(surface_.motion2, SurfaceSettings::Motion2, value); }
-    void setSlip1(float value) { setSurfaceValue(surface_.slip1, SurfaceSettings::Slip1, value); }
-    void setSlip2(float value) { setSurfaceValue(surface_.slip2, SurfaceSettings::Slip2, value); }
+    void setSoftErp(float value) { setSurfaceValue(surface_.softErp, SurfaceSettings::SoftErp, value, {0, 1}); }
+    void setSoftCfm(float value) { setSurfaceValue(surface_.softCfm, SurfaceSettings::SoftCfm, value, Softness); }
+    void setMotion1(float value) { setSurfaceValue(surface_.motion1, SurfaceSettings::Motion1, value, Speed); }
+    void setMotion2(float value) { setSurfaceValue(surface_.motion2, SurfaceSettings::Motion2, value, Speed); }
+    void setSlip1(float value) { setSurfaceValue(surface_.slip1, SurfaceSettings::Slip1, value, Softness); }
+    void setSlip2(float value) { setSurfaceValue(surface_.slip2, SurfaceSettings::Slip2, value, Softness); }
+    /// A bounce from 0 to 1, above a speed of impact from 0 up.
     void setBounce(float bounce, float velocity);
     void setFrictionApprox(bool first, bool second);
 
     /// A tested geometry is never simulated: the body goes, and its geometry stays where the body was.
     void moveToCollisionSpace() override;
     const SurfaceSettings* surface() const override { return &surface_; }
-    /// A body that has gone out of reach stops there, switched off.
+    /// A body whose pose stopped being finite goes back to where it last was sound, at rest; one that has gone out of
+    /// reach stops there. Either is switched off.
     void restrain() override;
     void dropHandles() override;
 
+protected:
+    /// The first pose switches the body on.
+    void wasPlaced() override;
+
 private:
-    void setSurfaceValue(float& field, int flag, float value);
+    struct SurfaceRange {
+        float least, most;
+    };
+    static constexpr SurfaceRange Softness = {0, FLT_MAX}, Speed = {-PhysicsReach, PhysicsReach};
+
+    struct SoundPose {
+        double position[3];
+        double quaternion[4];
+    };
+
+    void keepSoundPose();
+    void returnToSoundPose();
+    void stop();
+
+    void setSurfaceValue(float& field, int flag, float value, SurfaceRange range);
     void setFlag(int flag, bool on) { surface_.mode = on ? surface_.mode | flag : surface_.mode & ~flag; }
 
     SurfaceSettings surface_;
     dxBody* body_ = nullptr;
+    std::optional<SoundPose> sound_; ///< after the last step that left the body finite, or its last placing
 };
 
 } // namespace vek

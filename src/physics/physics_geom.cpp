@@ -8,6 +8,7 @@
 #include "script/script_host.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vek {
 namespace {
@@ -15,6 +16,17 @@ namespace {
 bool usable(const CollisionTriangles* triangles) {
     return triangles && !triangles->indices.empty() &&
            std::ranges::all_of(triangles->positions, [](Vector3 position) { return withinReach(position); });
+}
+
+/// A point (`w` 1) or a direction (`w` 0) of the geometry's own space, in the world's.
+Vector3 toWorld(dGeomID geometry, Vector3 v, float w) {
+    const dReal* rotation = dGeomGetRotation(geometry);
+    const dReal* position = dGeomGetPosition(geometry);
+    Vector3 world;
+    for (int row = 0; row < 3; ++row)
+        world[row] = float(rotation[row * 4] * v.x + rotation[row * 4 + 1] * v.y + rotation[row * 4 + 2] * v.z +
+                           w * position[row]);
+    return world;
 }
 
 } // namespace
@@ -32,33 +44,50 @@ PhysicsGeom::~PhysicsGeom() {
 
 void PhysicsGeom::makeTriMesh() {
     destroyGeometry();
-    adopt(createTriMesh(odeWorld().staticSpace), State::StaticMesh);
+    adopt(createTriMesh(), State::StaticMesh, odeWorld().staticSpace);
 }
 
 void PhysicsGeom::moveToCollisionSpace() {
     if (!odeWorld().world) return;
-    if (!geometry_) return adopt(createTriMesh(odeWorld().collisionSpace), State::CollisionOnly);
-    removeFromAllSpaces();
-    dSpaceAdd(odeWorld().collisionSpace, geometry_);
+    if (!geometry_) return adopt(createTriMesh(), State::CollisionOnly, odeWorld().collisionSpace);
+    leaveSpace();
+    space_ = odeWorld().collisionSpace;
     state_ = State::CollisionOnly;
+    if (placed_) enterSpace();
 }
 
 void PhysicsGeom::removeFromAllSpaces() {
-    if (!geometry_) return;
-    if (dSpaceID space = dGeomGetSpace(geometry_)) dSpaceRemove(space, geometry_);
+    leaveSpace();
+    space_ = nullptr;
 }
 
 void PhysicsGeom::removeFromCollisionSpace() {
-    if (geometry_ && odeWorld().collisionSpace && dGeomGetSpace(geometry_) == odeWorld().collisionSpace)
-        dSpaceRemove(odeWorld().collisionSpace, geometry_);
+    if (!space_ || space_ != odeWorld().collisionSpace) return;
+    leaveSpace();
+    space_ = nullptr;
 }
 
 void PhysicsGeom::setTransform(const Transform& transform) {
     if (!geometry_) return;
     const std::optional<OdePose> pose = odePose(transform);
-    if (!pose) return;
+    if (!pose) return refusePose();
     dGeomSetPosition(geometry_, pose->position[0], pose->position[1], pose->position[2]);
     dGeomSetRotation(geometry_, pose->rotation);
+    if (!placed_) {
+        placed_ = true;
+        enterSpace();
+    }
+    wasPlaced();
+}
+
+std::optional<PhysicsFace> PhysicsGeom::face(int index) const {
+    if (!geometry_ || !triangles_ || index < 0 || size_t(index) >= triangles_->indices.size() / 3) return std::nullopt;
+    const uint32_t* corner = &triangles_->indices[size_t(index) * 3];
+    const Vector3 v0 = triangles_->positions[corner[0]];
+    const Vector3 normal = crossVector3(triangles_->positions[corner[1]] - v0, triangles_->positions[corner[2]] - v0);
+    const float length = normal.length();
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    return PhysicsFace{toWorld(geometry_, v0, 1), toWorld(geometry_, normal / length, 0)};
 }
 
 void PhysicsGeom::release() {
@@ -95,17 +124,42 @@ void PhysicsGeom::destroyGeometry() {
     geometry_ = nullptr;
     triangleData_ = nullptr;
     triangles_.reset();
+    space_ = nullptr;
+    placed_ = false;
 }
 
-void PhysicsGeom::adopt(dxGeom* geometry, State state) {
+void PhysicsGeom::adopt(dxGeom* geometry, State state, dxSpace* space) {
     if (!geometry) return;
     geometry_ = geometry;
     state_ = state;
+    space_ = space;
+    placed_ = false;
     dGeomSetData(geometry_, this);
     dGeomEnable(geometry_);
 }
 
-dxGeom* PhysicsGeom::createTriMesh(dxSpace* space) {
+/// A body that has been placed stays where it is; any other geometry cannot be where its node is, so it is nowhere.
+void PhysicsGeom::refusePose() {
+    if (state_ == State::Body && placed_) return;
+    leaveSpace();
+    placed_ = false;
+}
+
+void PhysicsGeom::enterSpace() {
+    if (!geometry_ || !space_ || dGeomGetSpace(geometry_)) return;
+    dSpaceAdd(space_, geometry_);
+    // The space takes a geometry's bounds anew only once it has been moved, and would otherwise collide with stale
+    // ones, which the library refuses by ending the program.
+    const dReal* position = dGeomGetPosition(geometry_);
+    dGeomSetPosition(geometry_, position[0], position[1], position[2]);
+}
+
+void PhysicsGeom::leaveSpace() {
+    if (!geometry_) return;
+    if (dSpaceID space = dGeomGetSpace(geometry_)) dSpaceRemove(space, geometry_);
+}
+
+dxGeom* PhysicsGeom::createTriMesh() {
     if (!odeWorld().world) return nullptr;
     std::shared_ptr<const CollisionTriangles> triangles = owner_.physicsTriangles();
     if (!usable(triangles.get())) return nullptr;
@@ -114,7 +168,7 @@ dxGeom* PhysicsGeom::createTriMesh(dxSpace* space) {
                                 int(triangles->positions.size()), triangles->indices.data(),
                                 int(triangles->indices.size()), 3 * sizeof(uint32_t));
     triangles_ = std::move(triangles);
-    return dCreateTriMesh(space, triangleData_, nullptr, nullptr, nullptr);
+    return dCreateTriMesh(nullptr, triangleData_, nullptr, nullptr, nullptr);
 }
 
 } // namespace vek

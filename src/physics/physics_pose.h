@@ -14,8 +14,8 @@ struct OdePose {
     dMatrix3 rotation;
 };
 
-/// The position and the pure rotation of a transform; nothing when the position is out of reach or the axes are
-/// degenerate.
+/// The position and the pure rotation of a transform; nothing when the position is out of reach or an axis is not
+/// finite.
 std::optional<OdePose> odePose(const Transform& transform);
 /// Replaces the transform's position and axes.
 void applyOdePose(const dReal* position, const dReal* rotation, Transform& transform);

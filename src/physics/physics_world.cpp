@@ -2,6 +2,8 @@
 
 #include "base/scoped.h"
 #include "physics/collision_event_group.h"
+#include "physics/contact_repair.h"
+#include "physics/exact_step_check.h"
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
 #include "physics/physics_limits.h"
@@ -18,12 +20,14 @@ namespace {
 constexpr int MostContacts = 256;
 constexpr int FewestQuickStepIterations = 20; // with fewer, resting bodies gain energy and never settle
 constexpr int MostQuickStepIterations = 1000; // more would hold the frame for no visible gain
+constexpr int MostExactStepContacts = 128;    // in one island; more take the iterative step
 
 OdeWorld ode;
 std::unordered_set<PhysicsGeom*> physicsObjects;
 int maxContacts = 32;
 int solverIterations = 1;
 bool inPass = false;
+ExactStepCheck exactStepCheck;
 
 /// Whose collision group fires, and with which partner. Callbacks run once the library has finished walking the
 /// spaces, so that whatever they destroy or move is not under its feet.
@@ -73,6 +77,7 @@ void joinAtContacts(int count, const dSurfaceParameters& surface) {
         if (!first && !second) continue;
         contacts[i].surface = surface;
         std::fill(std::begin(contacts[i].fdir1), std::end(contacts[i].fdir1), 0);
+        exactStepCheck.add(contacts[i], first, second);
         dJointAttach(dJointCreateContact(ode.world, ode.contactGroup, &contacts[i]), first, second);
     }
 }
@@ -90,7 +95,7 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
 
     noteTouch(pass, *a, *b);
     noteTouch(pass, *b, *a);
-    if (surface) joinAtContacts(found, toSurface(*surface));
+    if (surface) joinAtContacts(repairContacts(&contacts[0].geom, found, sizeof(dContact)), toSurface(*surface));
 }
 
 /// Collides, then runs the callbacks of what touched.
@@ -176,11 +181,12 @@ void stepPhysics(float seconds) {
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
+    exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
     });
-    if (solverIterations == 0) {
+    if (solverIterations == 0 && exactStepCheck.suits()) {
         dWorldStep(ode.world, seconds);
     } else {
         dWorldSetQuickStepNumIterations(

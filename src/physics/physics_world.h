@@ -20,11 +20,12 @@ void setGravity(Vector3 gravity);
 Vector3 gravity();
 /// Contacts asked for per touching pair while stepping, held within 1 to 256.
 void setMaxContacts(int count);
-/// 0 selects the exact step; any other number the iterative one, with 20 to 1000 iterations.
+/// 0 selects the exact step; any other number the iterative one, with 20 to 1000 iterations. An exact step whose
+/// contacts would make too large or too lopsided a system takes the iterative way.
 void setSolverIterations(int iterations);
 
 /// Drops the contacts of the last step; then, for a positive `seconds` up to the longest step, collides and moves the
-/// bodies. A body that ends out of reach stops.
+/// bodies. A body that ends out of reach stops, and one that ends as no number goes back to its last sound pose.
 void stepPhysics(float seconds);
 /// Runs the collision callbacks of what touches, without moving anything.
 void testCollisions(CollisionTest test);

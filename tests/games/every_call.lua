@@ -1,17 +1,6 @@
 -- Calls the script functions in a seeded random order, with real codes and with wrong, missing, stale and non-finite
 -- arguments. Nothing it does may crash, hang or upset a sanitizer; fatal errors are expected and only counted.
---
--- Environment: VEK_SEED (default 1), VEK_CALLS (default 10000).
-local seed = tonumber(os.getenv("VEK_SEED") or "1")
-local total = tonumber(os.getenv("VEK_CALLS") or "10000")
-
--- Numbers are single precision here, so the generator is one whose every product stays exact (Wichmann and Hill's).
-local s1, s2, s3 = 1 + seed % 30000, 2 + seed % 30000, 3 + seed % 30000
-local function random(n)
-    s1, s2, s3 = 171 * s1 % 30269, 172 * s2 % 30307, 170 * s3 % 30323
-    return math.floor((s1 / 30269 + s2 / 30307 + s3 / 30323) % 1 * n) % n + 1
-end
-local function pick(list) return list[random(#list)] end
+-- It follows seeded.lua, which gives it `random`, `pick`, `seed` and `total`.
 
 local codes = {
     0, 1, 2, 3, 4, 5, 7, 8, 16, 17, 18, 32, 64, 128, 255, 256,

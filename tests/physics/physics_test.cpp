@@ -1,19 +1,7 @@
-#include "support/game.h"
-#include "world/records.h"
+#include "physics/yard.h"
 
 namespace vek::test {
 namespace {
-
-std::string meshRecord(std::string_view name, const std::vector<Vector3>& positions, const std::vector<int>& indices) {
-    const int faces = int(indices.size() / 3);
-    return chunk(text("vekmesh"), text(name), counted(positions), std::vector(positions.size(), Vector3{0, 1, 0}),
-                 faces, indices, std::vector(size_t(faces), 0), 1.f, 0, false);
-}
-
-/// A square of side 20 at y = 0, facing up.
-std::string floorRecord() {
-    return meshRecord("floor", {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}}, {0, 1, 2, 0, 2, 3});
-}
 
 /// A cube of side 2 about the origin.
 std::string cubeRecord() {
@@ -21,10 +9,6 @@ std::string cubeRecord() {
     for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
     return meshRecord("cube", corners, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                         2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
-}
-
-std::string meshNodeWithPhysics(NodeRecord node, std::string_view mesh, int kind, float mass, int shape) {
-    return node.bytes(1) + chunk(text(mesh), text("grey"), false, kind, text(""), 1.f, text(mesh), mass, shape, false);
 }
 
 /// A game whose document holds the floor mesh and the material "grey", with a scene "stage", a ball mesh and a mesh
