@@ -17,6 +17,7 @@ TEST(EveryCall, NoArgumentsCrashOrHang) {
         game.environment("VEK_SEED", seed).environment("VEK_CALLS", "20000");
         const Outcome outcome = game.run(script);
         EXPECT_TRUE(outcome.status == 0 || outcome.status == 1) << "seed " << seed << ": status " << outcome.status;
+        EXPECT_FALSE(outcome.sanitizerSpoke()) << "seed " << seed << "\n" << outcome.err;
         EXPECT_NE(outcome.out.find("calls made: 20000"), std::string::npos) << "seed " << seed << "\n" << outcome.err;
     }
 }

@@ -62,8 +62,11 @@ testing::AssertionResult Outcome::succeededSaying(std::string_view lines) const 
 }
 
 testing::AssertionResult Outcome::failedWith(std::string_view text) const {
-    const bool sanitizerSpoke = err.find("Sanitizer") != err.npos || err.find("runtime error") != err.npos;
-    return verdict(status == 1 && err.find(text) != err.npos && !sanitizerSpoke, *this);
+    return verdict(status == 1 && err.find(text) != err.npos && !sanitizerSpoke(), *this);
+}
+
+bool Outcome::sanitizerSpoke() const {
+    return err.find("Sanitizer") != err.npos || err.find("runtime error") != err.npos;
 }
 
 Process::Process(const std::vector<std::string>& command, const Environment& environment,

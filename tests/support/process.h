@@ -40,6 +40,8 @@ struct Outcome {
     testing::AssertionResult succeededSaying(std::string_view lines) const;
     /// Status 1, with that text on standard error.
     testing::AssertionResult failedWith(std::string_view text) const;
+    /// Whether a sanitizer reported something: under the address sanitizer that too ends with status 1.
+    bool sanitizerSpoke() const;
 };
 
 /// Variables to set; the empty value removes one.
