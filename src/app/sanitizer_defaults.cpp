@@ -39,7 +39,14 @@ extern "C" const char* __lsan_default_suppressions() {
 #ifdef VEK_CHECKS_THREADS
 // The software rasteriser's worker threads synchronise in ways that the checker does not see, since the driver is not
 // built with it, and its context moves between our threads with the interpreter lock. Its reports name only its code.
+//
+// A movie's picture decoder runs worker threads of its own, which hand each frame and its buffers to the calling thread
+// through atomics inside the codec libraries. The checker does not see those either, so it takes every buffer that a
+// worker fills and the caller frees for a race, even with a single thread of ours calling. Reports that pass through
+// those libraries are left out; races between our own accesses are still reported.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\n";
+    return "race:swrast_dri.so\n"
+           "race:libavcodec.so\n"
+           "race:libavutil.so\n";
 }
 #endif

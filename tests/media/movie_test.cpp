@@ -71,6 +71,22 @@ TEST(Movie, SeeksToTheExactPictureWhileStopped) {
     }
 }
 
+/// Codecs of this kind decode on worker threads of their own, besides the movie's thread.
+TEST(Movie, SeeksWhileItPlaysAndIsFreedOrLeftPlayingWithAThreadedCodec) {
+    DrawingGame game;
+    game.write("film.mp4", encoded(turningOver("2"), "mp4", {"-t", "4", "-c:v", "libx264"}));
+    EXPECT_TRUE(game.draws(Helpers + R"(
+        new(5897, 3, "films")
+        video = movie(4609, "film.mp4")
+        screen() look("first")
+        movie(4616, 3) lookForChange("ahead") upsideDown()
+        movie(4616, 0.5) lookForChange("back") upright()
+        free(5634, 3)
+        new(5897, 4, "more films")
+        expect(movie(4609, "film.mp4") > 0, true)
+        movie(4616, 1))"));
+}
+
 TEST(Movie, JumpsWithItsSoundWhileItPlays) {
     Game game;
     recordSound(game);
