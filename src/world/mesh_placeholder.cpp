@@ -8,6 +8,8 @@
 #include "world/finders.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vek {
 namespace {
@@ -19,9 +21,15 @@ template <class T> T* firstOfAll(const Catalogue<T>& (Document3D::*list)() const
     return objects.empty() ? nullptr : objects[0];
 }
 
+/// Measured in double precision, since a node may be scaled beyond what the square of a float can hold.
+float scaleOf(Vector3 axis) {
+    const double length = std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
+    return float(std::min(length, double(std::numeric_limits<float>::max())));
+}
+
 float largestScale(const Transform& transform) {
     if (!(transform.flags() & Transform::Scaled)) return 1;
-    return std::max({transform.yAxis().length(), transform.xAxis().length(), transform.zAxis().length()});
+    return std::max({scaleOf(transform.yAxis()), scaleOf(transform.xAxis()), scaleOf(transform.zAxis())});
 }
 
 } // namespace
@@ -171,7 +179,7 @@ void MeshPlaceholder::takeBodyPose() {
     const PhysicsBody* dynamic = body();
     if (!dynamic || !dynamic->hasBody()) return;
     Transform& world = worldTransform();
-    const float scales[] = {world.xAxis().length(), world.yAxis().length(), world.zAxis().length()};
+    const float scales[] = {scaleOf(world.xAxis()), scaleOf(world.yAxis()), scaleOf(world.zAxis())};
     dynamic->getTransform(world);
     for (int axis = 0; axis < 3; ++axis) world.setAxis(axis, world.matrix().row(axis) * scales[axis]);
     const Placeholder* above = parent();

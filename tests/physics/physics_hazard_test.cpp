@@ -105,7 +105,10 @@ TEST_F(Hazards, WhatCannotBePlacedTakesPartInNothing) {
         expectNear(pose(), {5, 8, 5}, 0.05)
         state(257, "floor") at(0, 3, 0) setp(272) lock(0x100101) scale(1e20, 1e20, 1e20) translate(true, 40, 3, 0) unlock()
         state(257, "ball") local held = at(40, 6, 0) setp(274, 2049, 1)
+        -- A body whose node is then grown beyond what the square of a float holds keeps a pose that is a number.
+        local grown = at(-200, 5, 0) setp(274, 2049, 1) lock(0x100101) scale(1e20, 1e20, 1e20) unlock()
         for i = 1, 600 do step(1 / 60) end
+        state(0x100101, grown) for _, v in ipairs(pose()) do expect(math.abs(v) < math.huge, true) end
         for _, node in ipairs(dropped) do state(0x100101, node) expectNear(pose()[2], 1.033, 0.01) end
         state(0x100101, held) expectNear(pose()[2], 4.033, 0.01)
     )")
