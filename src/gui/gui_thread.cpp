@@ -1,5 +1,6 @@
 #include "gui/gui_thread.h"
 
+#include "base/scoped.h"
 #include "gui/gui_callbacks.h"
 #include "gui/gui_window.h"
 #include "gui/toolkit.h"
@@ -28,7 +29,13 @@ enum class Hold { None, Requested, Parked };
 
 std::atomic<State> state = State::NotStarted;
 std::atomic<Hold> hold = Hold::None;
+std::atomic<int> holdWaiters = 0;
+std::atomic<bool> callbackWaitsForHostLock = false;
 thread_local bool onGuiThread = false;
+
+bool isHoldAwaited() {
+    return hold == Hold::Requested && holdWaiters > 0;
+}
 
 void rest(int milliseconds) {
     const ToolkitUnlock unlocked;
@@ -36,10 +43,19 @@ void rest(int milliseconds) {
 }
 
 /// Stays for one hold only, so that a script which holds the thread in every frame still lets dialogs work.
-void parkIfAsked() {
+void parkIfAsked(void (*sleep)(int milliseconds) = rest) {
     Hold asked = Hold::Requested;
     if (!hold.compare_exchange_strong(asked, Hold::Parked)) return;
-    while (hold == Hold::Parked && state == State::Running) rest(StepMilliseconds);
+    while (hold == Hold::Parked && state == State::Running) sleep(StepMilliseconds);
+}
+
+/// A callback that waits for the host lock touches no dialog and holds neither the toolkit's lock nor the interpreter,
+/// so the thread parks there for a script that waits to hold it, which may be the holder of the host lock. A hold
+/// whose script gave up waiting is left to the idle pass: the callback may be holding the main loop, and the main loop
+/// the dialogs.
+void whileWaitingForHostLock(bool waiting) {
+    callbackWaitsForHostLock = waiting;
+    if (waiting && isHoldAwaited()) parkIfAsked(sleepMilliseconds);
 }
 
 void refreshPreviews() {
@@ -79,6 +95,7 @@ void runToolkitLoop() {
 
 void guiThreadMain() {
     onGuiThread = true;
+    HostLock::setWaitingDuty(whileWaitingForHostLock);
     const ToolkitLock lock;
     while (state == State::Running) {
         guiIdleCallback();
@@ -96,7 +113,9 @@ bool holdsUnderLock(FunctionRef<bool()> condition) {
 }
 
 bool callbackWaitsForCaller() {
-    return Thread::isMain() && FramePause::isRequested() && isGuiCallbackRunning();
+    if (!isGuiCallbackRunning()) return false;
+    const bool forHostLock = callbackWaitsForHostLock && HostLock::isHeldHere() && !isHoldAwaited();
+    return forHostLock || (Thread::isMain() && FramePause::isRequested());
 }
 
 } // namespace
@@ -127,6 +146,8 @@ void stopGuiThread() {
 
 void pauseGui() {
     if (state != State::Running || readBackFailed || !holdsUnderLock([] { return GuiWindow::isAnyShown(); })) return;
+    ++holdWaiters;
+    const ScopeExit waited([] { --holdWaiters; });
     Hold none = Hold::None;
     hold.compare_exchange_strong(none, Hold::Requested);
     waitForGuiThread([] { return hold != Hold::Requested; });

@@ -14,7 +14,7 @@ bool startGuiThread();
 void stopGuiThread();
 
 /// Holds the thread until `resumeGui`: no event is handled and no callback runs, while `gui` goes on working.
-/// Waits for a running callback to return. Does nothing while no dialog is shown.
+/// Waits for a running callback to return, or to wait for the host lock. Does nothing while no dialog is shown.
 void pauseGui();
 void resumeGui();
 

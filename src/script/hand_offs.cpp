@@ -13,21 +13,36 @@ constexpr int HostLockPollMilliseconds = 4;
 
 std::atomic<bool> hostLocked = false;
 thread_local int hostLockDepth = 0;
+thread_local void (*waitingDuty)(bool waiting) = nullptr;
 
 std::atomic<bool> pauseRequested = false, pauseAcknowledged = false, framesEnded = false;
+
+/// Last before the next poll, so that a duty which holds the thread there is never passed by.
+void serveBetweenPolls() {
+    sleepMilliseconds(HostLockPollMilliseconds);
+    if (Thread::isMain()) FramePause::serve();
+    if (waitingDuty) waitingDuty(true);
+}
 
 } // namespace
 
 HostLock::HostLock() {
-    if (hostLockDepth++ > 0) return;
-    while (hostLocked.exchange(true)) {
-        if (Thread::isMain()) FramePause::serve();
-        sleepMilliseconds(HostLockPollMilliseconds);
-    }
+    if (hostLockDepth++ > 0 || !hostLocked.exchange(true)) return;
+    do serveBetweenPolls();
+    while (hostLocked.exchange(true));
+    if (waitingDuty) waitingDuty(false);
 }
 
 HostLock::~HostLock() {
     if (--hostLockDepth == 0) hostLocked = false;
+}
+
+bool HostLock::isHeldHere() {
+    return hostLockDepth > 0;
+}
+
+void HostLock::setWaitingDuty(void (*duty)(bool waiting)) {
+    waitingDuty = duty;
 }
 
 void FramePause::request() {

@@ -6,12 +6,18 @@ namespace vek {
 /// Held for a scope by the script functions that change or fire event groups. A thread may take it again.
 ///
 /// Its holder runs scripts, and a script on another thread may wait there for the main loop to pause. So the main
-/// thread serves the frame pause while it waits for this lock, in the middle of a frame if need be.
+/// thread serves the frame pause while it waits for this lock, in the middle of a frame if need be. Another thread
+/// that others may wait for gives itself a duty of the same kind.
 class HostLock {
 public:
     HostLock();
     HostLock(const HostLock&) = delete;
     ~HostLock();
+
+    /// Whether this thread holds it.
+    static bool isHeldHere();
+    /// For this thread only: called with true between its polls for the lock, and with false once it has the lock.
+    static void setWaitingDuty(void (*duty)(bool waiting));
 };
 
 /// Lets another thread hold the main loop between two frames.

@@ -513,6 +513,91 @@ TEST_F(DialogTest, HeldDialogsHandleTheirEventsWhenLetGo) {
     EXPECT_EQ(askOn("slider", "return gui(SLIDER)"), "0.5");
 }
 
+// A thread (`worker`) or the frame (`framely`) fires "g", whose callback holds the host lock until the log shows the
+// cue. Then it calls `turn`. The button calls `pressed`.
+constexpr std::string_view FiringAndAButton = R"(
+    log = ""
+    function noop() end
+    function ready() end
+    gui(5632, "ready")
+    new(cEVENT, "g") new(cEVENT, "other")
+    function inside()
+        while not log:find(cue) do sleep(0.001) end
+        sleep(0.05)
+        turn()
+        log = log .. "turned;"
+    end
+    addeventcb("inside", "g", 1)
+    function framely() freecb(9) trigger("g") end
+    gui(4609, "Dialog", 100, 60)
+    expect(load(1532485, "normal.png"), true)
+    gui(1034, "button", 10, 10, "pressed", "normal.png", nil, nil, nil)
+    gui(1026)
+)";
+
+// The holder of the host lock turns to the dialogs while a click's callback waits for that lock. A hold on the
+// dialogs keeps the callback waiting after the firing, too.
+TEST_F(DialogTest, ACallbackThatWaitsForTheHostLockLetsItsHolderTurnToTheDialogs) {
+    constexpr const char *Thread = "new(5632, 'worker')", *Frame = "addeventcb('framely', 'perframe', 9)";
+    const struct {
+        const char *holder, *turn, *waiting, *after, *log;
+    } cases[] = {
+        {Thread, "lock(17) unlock(17)", "addeventcb('noop', 'perframe', 7)", "", "pressed;turned;locked;"},
+        {Thread, "gui(5632, 'noop') gui(5632, 'noop')", "trigger('other')", "", "pressed;turned;locked;"},
+        {Frame, "lock(17) unlock(17)", "freecb(7)", "", "pressed;turned;locked;"},
+        {Frame, "gui(5632, 'noop') gui(5632, 'noop')", "free(cEVENT, 'other', 'none')", "", "pressed;turned;locked;"},
+        {Thread, "lock(17)", "freecb(7)", "sleep(0.1) log = log .. 'let go;' unlock(17)",
+         "pressed;turned;let go;locked;"},
+    };
+    for (const auto& c : cases) {
+        open(std::string(FiringAndAButton) + format(R"(
+            cue = "pressed"
+            function turn() %s end
+            function worker() trigger("g") %s end
+            function pressed()
+                if log ~= "" then return end -- and not once more when the button comes up
+                log = log .. "pressed;" %s log = log .. "locked;"
+            end
+        )",
+                                                    c.turn, c.after, c.waiting));
+        ask(c.holder);
+        const auto began = std::chrono::steady_clock::now();
+        click({20, 20});
+        EXPECT_TRUE(becomes("log", c.log)) << c.holder << " " << c.turn;
+        // Each hand-off with the dialog thread would give up after 7 seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3)) << c.holder << " " << c.turn;
+        ask("exit()");
+        EXPECT_TRUE(process->finish().succeeded());
+    }
+}
+
+// The frame's hold gives up at once, as the click's callback waits for the loop. The callback must not be held
+// later where it waits for the host lock: the loop that holds the dialogs is held by it.
+TEST_F(DialogTest, AHoldThatGaveUpWaitingLeavesACallbackThatHoldsTheLoop) {
+    open(std::string(FiringAndAButton) + R"(
+        cue = "held"
+        function turn() end
+        function worker() trigger("g") end
+        function holding()
+            if log == "pressed;" then lock(17) log = log .. "held;" end
+            if log:find("locked") then freecb(3) unlock(17) end
+        end
+        addeventcb("holding", "perframe", 3)
+        function pressed()
+            if log ~= "" then return end
+            log = "pressed;"
+            sleep(0.2)
+            lock(18) addeventcb("noop", "perframe", 7) unlock(18)
+            log = log .. "locked;"
+        end
+    )");
+    ask("new(5632, 'worker')");
+    click({20, 20});
+    EXPECT_TRUE(becomes("log", "pressed;held;turned;locked;"));
+    ask("exit()");
+    EXPECT_TRUE(process->finish().succeeded());
+}
+
 TEST_F(DialogTest, TheGameEndsAtOnceWithDialogsOpen) {
     for (const char* ending : {"exit()", "gui(5632, 'leave')", "gui(4616, 2051, button)"}) {
         open(R"(
