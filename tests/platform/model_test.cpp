@@ -4,7 +4,9 @@
 #include "support/process.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fcntl.h>
+#include <numbers>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,6 +85,20 @@ std::string gridBinary(uint32_t n) {
     const uint16_t Name = 1, OpenBrace = 10, CloseBrace = 11, Integers = 6, Floats = 7;
     return token(Name) + littleEndian(4, 4) + "Mesh" + token(OpenBrace) + list(Integers, {n * n}) +
            list(Floats, positions) + list(Integers, faces) + token(CloseBrace);
+}
+
+/// A mesh of one polygon whose corners lie on a circle.
+std::string polygon(uint32_t corners) {
+    std::string vertices, indices;
+    for (uint32_t corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * corner / corners;
+        vertices += std::to_string(std::cos(angle)) + ";" + std::to_string(std::sin(angle)) + ";0;,";
+        indices += std::to_string(corner) + ",";
+    }
+    vertices.back() = ';';
+    indices.back() = ';';
+    return "Mesh { " + std::to_string(corners) + "; " + vertices + " 1; " + std::to_string(corners) + "; " + indices +
+           "; }";
 }
 
 struct Effort {
@@ -171,7 +187,8 @@ TEST(XModel, ReadsTextBinaryAndCompressedFiles) {
 }
 
 // Of under 1 MB each, large but sound models load, and a compressed file that would inflate to hundreds of
-// megabytes or counts that the file does not hold are refused; neither costs the importer much.
+// megabytes, counts that the file does not hold and a polygon too large to cut into triangles in good time are
+// refused; none costs the importer much.
 TEST(XModel, TakesBoundedMemoryForFilesOfUnderAMegabyte) {
     const uint32_t n = 140, faces = 2 * (n - 1) * (n - 1);
     // Whole blocks of one line, so that one deflated block repeated is a valid file.
@@ -192,6 +209,7 @@ TEST(XModel, TakesBoundedMemoryForFilesOfUnderAMegabyte) {
         {"compressed repetition", bomb, 0},
         {"many vertices", Header + "Mesh { 30000000; 0;0;0;, 0;1;0;, 1;0;0;; 1; 3;0,1,2;; }", 0},
         {"many faces", Header + "Mesh { 3; 0;0;0;, 0;1;0;, 1;0;0;; 20000000; 3;0,1,2;; }", 0},
+        {"a polygon of many corners", Header + polygon(10'000), 0},
     };
     for (const auto& c : cases) {
         ASSERT_LT(c.file.size(), Megabyte) << c.name;

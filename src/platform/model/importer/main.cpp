@@ -20,6 +20,7 @@ namespace {
 constexpr size_t Megabyte = 1 << 20;
 // Sound compressed files inflate to 4 to 10 times their size.
 constexpr size_t MostInflation = 32, LeastInflatedLimit = Megabyte;
+constexpr unsigned MostCorners = 1024;
 constexpr Argb White = 0xFFFFFFFF;
 
 Bytes readInput() {
@@ -64,6 +65,14 @@ std::optional<Bytes> prepared(Bytes file) {
     }
     if (asText(file).substr(0, 12).ends_with("txt ")) return withBlanksAfterCommas(file);
     return file;
+}
+
+/// Cutting a polygon into triangles takes time that grows with the square of its corners.
+bool hasOnlyModestPolygons(std::span<aiMesh*> meshes) {
+    return std::ranges::all_of(meshes, [](const aiMesh* mesh) {
+        return std::ranges::all_of(std::span(mesh->mFaces, mesh->mNumFaces),
+                                   [](const aiFace& face) { return face.mNumIndices <= MostCorners; });
+    });
 }
 
 void keepOnlyXImporter(Assimp::Importer& importer) {
@@ -152,8 +161,9 @@ int run() {
     Assimp::Importer importer;
     keepOnlyXImporter(importer);
     // The importer converts to Assimp's own conventions; converting again restores the file's.
-    const unsigned steps = aiProcess_ConvertToLeftHanded | aiProcess_Triangulate;
-    const aiScene* scene = importer.ReadFileFromMemory(file->data(), file->size(), steps, "x");
+    const aiScene* scene = importer.ReadFileFromMemory(file->data(), file->size(), aiProcess_ConvertToLeftHanded, "x");
+    if (!scene || !hasOnlyModestPolygons({scene->mMeshes, scene->mNumMeshes})) return 1;
+    scene = importer.ApplyPostProcessing(aiProcess_Triangulate);
     if (!scene) return 1;
 
     Model model;
