@@ -4,7 +4,6 @@
 #include "platform/model/model_transfer.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vek {
 
@@ -32,7 +31,7 @@ public:
 private:
     bool take(void* destination, size_t size) {
         if (size > rest_.size()) return false;
-        std::memcpy(destination, rest_.data(), size);
+        std::copy_n(rest_.data(), size, static_cast<uint8_t*>(destination));
         rest_ = rest_.subspan(size);
         return true;
     }
