@@ -13,15 +13,17 @@ function(vek_companion target libraries)
 endfunction()
 
 # These programs limit their own address space, which no sanitizer survives.
-function(vek_companion_program target source)
-    add_executable(${target} ${source})
+# Each is the sources of one folder.
+function(vek_companion_program target folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    add_executable(${target} ${sources})
     vek_companion(${target} "${ARGN}")
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_link_options(${target} PRIVATE -fno-sanitize=all)
 endfunction()
 
-vek_companion_program(vek-import-x src/platform/model/importer/main.cpp PkgConfig::ASSIMP)
-vek_companion_program(vek-translate-shader src/platform/effect/translator/main.cpp ${SHADER_LIBRARIES})
+vek_companion_program(vek-import-x src/platform/model/importer PkgConfig::ASSIMP z)
+vek_companion_program(vek-translate-shader src/platform/effect/translator ${SHADER_LIBRARIES})
 
 file(GLOB ffmpeg_sources CONFIGURE_DEPENDS src/platform/video/ffmpeg/*.cpp)
 add_library(vek-ffmpeg MODULE ${ffmpeg_sources})

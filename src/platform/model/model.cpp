@@ -1,6 +1,5 @@
 #include "platform/model/model.h"
 
-#include "base/chunk_file.h"
 #include "platform/companion.h"
 #include "platform/model/model_transfer.h"
 
@@ -9,6 +8,37 @@
 namespace vek {
 
 namespace {
+
+/// The importer's answer, read strictly: an array may claim only the bytes that follow its count, so nothing is
+/// allocated for values that are not there.
+class Answer {
+public:
+    explicit Answer(ByteView bytes) : rest_(bytes) {}
+
+    template <class T> std::vector<T> readArray() {
+        uint32_t count = 0;
+        if (!take(&count, sizeof count) || count > rest_.size() / sizeof(T)) {
+            sound_ = false;
+            return {};
+        }
+        std::vector<T> values(count);
+        take(values.data(), count * sizeof(T));
+        return values;
+    }
+    /// Whether every array was there, and nothing else.
+    bool isWhole() const { return sound_ && rest_.empty(); }
+
+private:
+    bool take(void* destination, size_t size) {
+        if (size > rest_.size()) return false;
+        std::copy_n(rest_.data(), size, static_cast<uint8_t*>(destination));
+        rest_ = rest_.subspan(size);
+        return true;
+    }
+
+    ByteView rest_;
+    bool sound_ = true;
+};
 
 bool isSound(const Model& model) {
     const size_t vertices = model.positions.size();
@@ -22,12 +52,11 @@ bool isSound(const Model& model) {
 
 std::optional<Model> decodeXModel(ByteView file) {
     if (!asText(file).starts_with("xof ")) return std::nullopt;
-    ChunkFile answer(runCompanion("vek-import-x", file));
+    const Bytes bytes = runCompanion("vek-import-x", file);
+    Answer answer(bytes);
     Model model;
-    forEachArray(model, [&]<class T>(std::vector<T>& values) {
-        values = answer.readArray<T>(answer.readCount(sizeof(T)).value_or(0));
-    });
-    if (!isSound(model)) return std::nullopt;
+    forEachArray(model, [&]<class T>(std::vector<T>& values) { values = answer.readArray<T>(); });
+    if (!answer.isWhole() || !isSound(model)) return std::nullopt;
     return model;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/model/importer/compressed_file.h"
 #include "platform/model/model_transfer.h"
 
 #include <assimp/BaseImporter.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 
 namespace vek {
@@ -16,6 +18,9 @@ namespace vek {
 namespace {
 
 constexpr size_t Megabyte = 1 << 20;
+// Sound compressed files inflate to 4 to 10 times their size.
+constexpr size_t MostInflation = 32, LeastInflatedLimit = Megabyte;
+constexpr unsigned MostCorners = 1024;
 constexpr Argb White = 0xFFFFFFFF;
 
 Bytes readInput() {
@@ -41,11 +46,33 @@ void limit(int resource, rlim_t most) {
     setrlimit(resource, &both);
 }
 
-/// Several times what a sound file of that size takes, even a compressed one.
+/// The program and Assimp take some 30 MB of address space before they read a thing. Then a sound file takes up to
+/// 30 bytes for each of its bytes, or 50 when it is compressed, and a file of nothing but empty frames 180. The limit
+/// lets all of these through, and keeps a file of under 1 MB below 250 MB whatever it holds.
 void limitEffort(size_t fileSize) {
     limit(RLIMIT_CPU, 3 + fileSize * 4 / Megabyte);
-    limit(RLIMIT_AS, 512 * Megabyte + fileSize * 400);
+    limit(RLIMIT_AS, 80 * Megabyte + fileSize * 160);
     limit(RLIMIT_CORE, 0);
+}
+
+/// The file as Assimp should see it: inflated, and with its decimal commas out of the way.
+std::optional<Bytes> prepared(Bytes file) {
+    if (isCompressedX(file)) {
+        std::optional<Bytes> inflated =
+            inflateCompressedX(file, std::max(file.size() * MostInflation, LeastInflatedLimit));
+        if (!inflated) return std::nullopt;
+        file = std::move(*inflated);
+    }
+    if (asText(file).substr(0, 12).ends_with("txt ")) return withBlanksAfterCommas(file);
+    return file;
+}
+
+/// Cutting a polygon into triangles takes time that grows with the square of its corners.
+bool hasOnlyModestPolygons(std::span<aiMesh*> meshes) {
+    return std::ranges::all_of(meshes, [](const aiMesh* mesh) {
+        return std::ranges::all_of(std::span(mesh->mFaces, mesh->mNumFaces),
+                                   [](const aiFace& face) { return face.mNumIndices <= MostCorners; });
+    });
 }
 
 void keepOnlyXImporter(Assimp::Importer& importer) {
@@ -126,15 +153,17 @@ void writeOutput(Model& model) {
 }
 
 int run() {
-    Bytes file = readInput();
-    if (asText(file).substr(0, 12).ends_with("txt ")) file = withBlanksAfterCommas(file);
-    limitEffort(file.size());
+    Bytes input = readInput();
+    limitEffort(input.size());
+    const std::optional<Bytes> file = prepared(std::move(input));
+    if (!file) return 1;
 
     Assimp::Importer importer;
     keepOnlyXImporter(importer);
     // The importer converts to Assimp's own conventions; converting again restores the file's.
-    const unsigned steps = aiProcess_ConvertToLeftHanded | aiProcess_Triangulate;
-    const aiScene* scene = importer.ReadFileFromMemory(file.data(), file.size(), steps, "x");
+    const aiScene* scene = importer.ReadFileFromMemory(file->data(), file->size(), aiProcess_ConvertToLeftHanded, "x");
+    if (!scene || !hasOnlyModestPolygons({scene->mMeshes, scene->mNumMeshes})) return 1;
+    scene = importer.ApplyPostProcessing(aiProcess_Triangulate);
     if (!scene) return 1;
 
     Model model;
