@@ -4,6 +4,7 @@
 #include "base/scoped.h"
 #include "script/host_functions.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,11 @@ namespace {
 
 constexpr size_t MaxTracebackLength = 511;
 constexpr int MaxTracebackLevel = 32;
+/// What all scripts together may hold, as much as a program of the engine's kind ever had. Beyond it an allocation
+/// fails as Lua expects it to, with its memory error, rather than the system ending the program for want of memory.
+constexpr size_t MostScriptBytes = size_t(2) << 30;
+
+std::atomic<size_t> scriptBytes = 0; // every state's blocks, sandboxes' too
 
 /// The Lua thread whose call into the runtime this operating-system thread is serving.
 thread_local lua_State* callingState = nullptr;
@@ -21,9 +27,16 @@ thread_local lua_State* callingState = nullptr;
 /// An old size of 0 means that there is no old block, whatever the pointer says.
 void* scriptAllocator(void* /*host*/, void* block, size_t oldSize, size_t newSize) {
     if (oldSize == 0) block = nullptr;
-    if (newSize != 0) return std::realloc(block, newSize);
-    std::free(block);
-    return nullptr;
+    const size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        scriptBytes -= held;
+        return nullptr;
+    }
+    if (newSize > held && scriptBytes + (newSize - held) > MostScriptBytes) return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (moved) scriptBytes += newSize - held; // wraps around to a decrease when the block shrinks
+    return moved;
 }
 
 int scriptPanic(lua_State* state) {

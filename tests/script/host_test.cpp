@@ -26,6 +26,24 @@ TEST(Host, ItsAllocatorTakesAnOldSizeOfZeroForNoBlock) {
     EXPECT_EQ(allocate(user, block, 32, 0), nullptr);
 }
 
+// Blocks that are asked for but never written cost nothing here, so this takes no memory to speak of.
+TEST(Host, ItsAllocatorRefusesWhatScriptsTogetherMayNotHold) {
+    const ScriptHost host;
+    void* user = nullptr;
+    const lua_Alloc allocate = lua_getallocf(host.luaState(), &user);
+    constexpr size_t Gigabyte = size_t(1) << 30;
+    EXPECT_EQ(allocate(user, nullptr, 0, 3 * Gigabyte), nullptr);
+    void* held = allocate(user, nullptr, 0, Gigabyte);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(allocate(user, nullptr, 0, Gigabyte + Gigabyte / 2), nullptr);
+    held = allocate(user, held, Gigabyte, Gigabyte / 2);
+    ASSERT_NE(held, nullptr);
+    void* more = allocate(user, nullptr, 0, Gigabyte);
+    EXPECT_NE(more, nullptr);
+    allocate(user, more, Gigabyte, 0);
+    allocate(user, held, Gigabyte / 2, 0);
+}
+
 TEST(Host, FailuresReachTheExitStatusAndStandardError) {
     EXPECT_TRUE(Game().startAsIs().finish().failedWith("startup.dat"));
     const struct {
