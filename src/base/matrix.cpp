@@ -95,8 +95,11 @@ Matrix4 Matrix4::transposed() const {
 }
 
 Matrix4 Matrix4::inverse() const {
-    const glm::mat4 matrix = toGlm(*this);
-    return std::isfinite(1 / glm::determinant(matrix)) ? fromGlm(glm::inverse(matrix)) : *this;
+    return hasInverse() ? fromGlm(glm::inverse(toGlm(*this))) : *this;
+}
+
+bool Matrix4::hasInverse() const {
+    return std::isfinite(1 / glm::determinant(toGlm(*this)));
 }
 
 Vector4 Matrix4::transform(Vector4 v) const {

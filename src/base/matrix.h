@@ -28,6 +28,7 @@ struct Matrix4 {
     Matrix4 transposed() const;
     /// A matrix that has no inverse comes back unchanged.
     Matrix4 inverse() const;
+    bool hasInverse() const;
 
     Vector3 row(int index) const { return {m[index][0], m[index][1], m[index][2]}; }
     void setRow(int index, Vector3 v) { m[index][0] = v.x, m[index][1] = v.y, m[index][2] = v.z; }

@@ -18,6 +18,15 @@ bool usable(const CollisionTriangles* triangles) {
            std::ranges::all_of(triangles->positions, [](Vector3 position) { return withinReach(position); });
 }
 
+/// The collider of two triangle meshes reads the tree that each is sorted into, and a mesh of one triangle gets none:
+/// such a mesh takes its triangle twice.
+std::shared_ptr<const CollisionTriangles> withTree(std::shared_ptr<const CollisionTriangles> triangles) {
+    if (triangles->indices.size() != 3) return triangles;
+    auto doubled = std::make_shared<CollisionTriangles>(*triangles);
+    doubled->indices.insert(doubled->indices.end(), triangles->indices.begin(), triangles->indices.end());
+    return doubled;
+}
+
 /// A point (`w` 1) or a direction (`w` 0) of the geometry's own space, in the world's.
 Vector3 toWorld(dGeomID geometry, Vector3 v, float w) {
     const dReal* rotation = dGeomGetRotation(geometry);
@@ -163,6 +172,7 @@ dxGeom* PhysicsGeom::createTriMesh() {
     if (!odeWorld().world) return nullptr;
     std::shared_ptr<const CollisionTriangles> triangles = owner_.physicsTriangles();
     if (!usable(triangles.get())) return nullptr;
+    triangles = withTree(std::move(triangles));
     triangleData_ = dGeomTriMeshDataCreate();
     dGeomTriMeshDataBuildSingle(triangleData_, triangles->positions.data(), sizeof(Vector3),
                                 int(triangles->positions.size()), triangles->indices.data(),

@@ -12,6 +12,9 @@ namespace vek {
 constexpr float PhysicsReach = 1e9f;
 constexpr float LongestPhysicsStep = 1000; ///< seconds
 constexpr float LightestBody = 1e-6f, HeaviestBody = 1e12f;
+/// Bodies heaped in one place touch in pairs that grow with the square of their number, and each contact costs the
+/// solver memory and time: past this many in one pass, the pairs still to come are not collided.
+constexpr int MostContactsInPass = 1 << 16;
 
 inline bool withinReach(float value) {
     return std::abs(value) <= PhysicsReach; // false for what is not a number

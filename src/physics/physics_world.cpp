@@ -39,6 +39,7 @@ struct Touch {
 struct Pass {
     bool stepping;
     std::vector<Touch> touches;
+    int contactsLeft = MostContactsInPass;
 };
 
 std::array<dContact, MostContacts> contacts;
@@ -86,12 +87,14 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
     Pass& pass = *static_cast<Pass*>(data);
     auto* a = static_cast<PhysicsGeom*>(dGeomGetData(g1));
     auto* b = static_cast<PhysicsGeom*>(dGeomGetData(g2));
-    if (!a || !b) return;
+    if (!a || !b || pass.contactsLeft <= 0) return;
 
     // The collider writes only the geometry of each contact; the rest is filled in for the contacts it found.
     const SurfaceSettings* surface = pass.stepping ? templateOf(*a, *b) : nullptr;
-    const int found = dCollide(g1, g2, surface ? maxContacts : 1, &contacts[0].geom, sizeof(dContact));
+    const int asked = surface ? std::min(maxContacts, pass.contactsLeft) : 1;
+    const int found = dCollide(g1, g2, asked, &contacts[0].geom, sizeof(dContact));
     if (found <= 0) return;
+    pass.contactsLeft -= found;
 
     noteTouch(pass, *a, *b);
     noteTouch(pass, *b, *a);

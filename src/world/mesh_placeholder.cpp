@@ -174,7 +174,8 @@ PhysicsBody* MeshPlaceholder::body() const {
 }
 
 /// The node keeps its scale. Its own transform follows the body, so that computing its world anew, as a scene does
-/// whenever it builds its trees, leaves the body where it is.
+/// whenever it builds its trees, leaves the body where it is; under a parent that is flattened no transform of its
+/// own can do that, and it keeps the one it has.
 void MeshPlaceholder::takeBodyPose() {
     const PhysicsBody* dynamic = body();
     if (!dynamic || !dynamic->hasBody()) return;
@@ -183,7 +184,9 @@ void MeshPlaceholder::takeBodyPose() {
     dynamic->getTransform(world);
     for (int axis = 0; axis < 3; ++axis) world.setAxis(axis, world.matrix().row(axis) * scales[axis]);
     const Placeholder* above = parent();
-    localTransform().setMatrix(above ? world.matrix() * above->worldTransform().matrix().inverse() : world.matrix());
+    if (!above) localTransform().setMatrix(world.matrix());
+    else if (const Matrix4& placing = above->worldTransform().matrix(); placing.hasInverse())
+        localTransform().setMatrix(world.matrix() * placing.inverse());
     updateBounds();
     updateChildren();
 }

@@ -1,7 +1,8 @@
 -- Builds physics scenes over the static floor of a loaded level, in a seeded random order: bodies of every shape that
 -- rest on it, fall onto it, start inside it or beneath it; nodes scaled to nothing, turned, flattened and moved out of
--- reach; copies, kills, tested-only geometries, enabled and disabled bodies, steps and tests between, and collision
--- callbacks that do the same while the world is being walked. Nothing it does may crash, hang or upset a sanitizer.
+-- reach; meshes of one triangle and of none; parent links; copies, kills, cleared scenes, levels freed and loaded
+-- again, drawing events hung on collision groups, tested-only geometries, enabled and disabled bodies, steps and tests
+-- between, and collision callbacks that do the same while the world is being walked. Nothing it does may crash, hang or upset a sanitizer.
 -- It follows seeded.lua, which gives it `random`, `pick`, `seed` and `total`.
 
 local nan, huge = 0 / 0, 1 / 0
@@ -41,9 +42,9 @@ local nodes = {}
 function noteLevel() nodes[#nodes + 1] = get(5635, 0x100101) end
 forevery(257, "noteLevel")
 new(260, "eye") set(260, 262, 1, 1, 0.5, 100) lock(0x100104) translate(true, 0, 5, -30) unlock()
-local meshes = {"floor", "ball", "torus", "octahedron", "tetrahedron", "bead"}
+local meshes = {"floor", "ball", "torus", "octahedron", "tetrahedron", "bead", "one", "empty"}
 new(257, "ball", 2049, 12, 12) new(257, "torus", 768, 1, 0.25, 8, 6) new(257, "octahedron", 769)
-new(257, "tetrahedron", 770) new(257, "bead", 2049, 3, 3)
+new(257, "tetrahedron", 770) new(257, "bead", 2049, 3, 3) new(257, "one", 3, 1, 0) new(257, "empty", 5, 0, 0)
 new(261, "m")
 setp(2048, 0, -10, 0)
 
@@ -71,7 +72,8 @@ local function move()
         if random(2) == 1 then call(scale, s, s, s) else call(scale, 1, s, pick({1, 0})) end
     elseif kind == 3 then call(rotate, pick({0, 1, 4617}), number(), number(), number())
     elseif kind == 4 then call(rotate, pick({0, 1}), number(), coordinate(), coordinate(), coordinate())
-    elseif kind == 5 then call(identity)
+    elseif kind == 5 then
+        if random(2) == 1 then call(identity) else call(state, 0x100000, someNode() or 0) call(set, 5394, someNode() or 0) end
     else call(translate, true, coordinate(), coordinate(), coordinate()) end
     call(unlock)
 end
@@ -122,7 +124,14 @@ local function churn()
         local at = random(#nodes)
         call(kill, nodes[at])
         if random(2) == 1 then table.remove(nodes, at) end -- the rest stay, stale, for later calls
-    elseif kind == 3 then call(tick)
+    elseif kind == 3 then
+        local what = random(6)
+        if what == 1 then call(free, 5634, 0) call(stream, "yard.dat") call(load, "g") call(state, 262, "yard")
+        elseif what == 2 then
+            -- Collision groups are named after their objects' ids, which come from the count of all objects.
+            call(addeventcb, 261, "collcb" .. random(3000), 1) call(addeventcb, 262, "collcb" .. random(3000), 2)
+        elseif what == 3 then call(kill, 262, true)
+        else call(tick) end
     else call(copy, 0x100101) end
 end
 

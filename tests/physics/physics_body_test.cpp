@@ -1,5 +1,6 @@
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
+#include "physics/physics_limits.h"
 #include "physics/physics_world.h"
 #include "render/mesh.h"
 #include "world/mesh_placeholder.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace vek::test {
 namespace {
@@ -73,6 +75,30 @@ TEST(PhysicsBody, ComesBackFromWhatIsNotANumber) {
     EXPECT_NEAR(pose.position().z, 1.5f, 1e-5);
     EXPECT_EQ(body.linearVelocity(), Vector3{});
     EXPECT_FALSE(body.isEnabled());
+    destroyPhysicsSpaces();
+}
+
+// Each pair of a heap touches; the contacts of one step stay within bounds however many pairs there are.
+TEST(PhysicsBody, AHeapJoinsAtBoundedContacts) {
+    initPhysics();
+    const auto mesh = makeRef<Mesh>();
+    mesh->makeSphere(4, 4);
+    std::vector<Ref<MeshPlaceholder>> heap(600);
+    for (Ref<MeshPlaceholder>& node : heap) {
+        node = makeRef<MeshPlaceholder>();
+        node->setMeshAndMaterial(mesh.get(), nullptr);
+        node->setEnabled(true);
+        node->makeDynamic();
+        node->setBodyShape(MeshPlaceholder::BallBody, 1);
+    }
+    stepPhysics(0.01f);
+
+    int ends = 0;
+    for (int i = 0; i < dSpaceGetNumGeoms(odeWorld().dynamicSpace); ++i)
+        ends += dBodyGetNumJoints(dGeomGetBody(dSpaceGetGeom(odeWorld().dynamicSpace, i)));
+    EXPECT_GT(ends, MostContactsInPass);
+    EXPECT_LE(ends, 2 * MostContactsInPass);
+    heap.clear();
     destroyPhysicsSpaces();
 }
 

@@ -61,6 +61,9 @@ TEST_F(Hazards, NoSceneEndsTheProgram) {
         R"(local far = at(3, 1, 0) setp(272) lock(0x100101) translate(true, 1e30, 0, 0) unlock()
            at(-3, 1, 0) set(4352, 2051) state(0x100101, far) set(4352, 2051) step(4352, 0) step(4352, 272)
            at(1e10, 0, 0) setp(274, 2049, 1) step(0.01) step(4352, 274))",
+        // Meshes of a single triangle, tested against each other, alone and against static ones.
+        R"(new(257, "one", 3, 1, 0) at(0, 0, 0) set(4352, 2051) at(0, 0, 0) set(4352, 2051) step(4352, 0)
+           at(0, 0, 0) setp(272) step(4352, 272))",
     };
     for (const char* script : scripts) {
         const Outcome outcome = run(script);

@@ -130,6 +130,15 @@ TEST_F(Physics, PosesPassBetweenNodeAndBody) {
         lock(0x101601) expectNear(get3(4864, get3(1024)), 2) unlock()
         set(262, 5637) expectNear(select(3, get(2306)), y)
         step(0.1) expect(pose()[2] < y, true)
+
+        -- Under a flattened parent, the body keeps the place its node has there, however often it is drawn.
+        state(257, "ball") local flat = new(0x100101) lock(0x100101) translate(true, 0, 5, 50) unlock()
+        local child = drop(2049, 1, 6, 50)
+        state(0x100000, child) set(5394, flat)
+        state(0x100101, flat) lock(0x100101) scale(0, 1, 1) unlock()
+        run(30) state(0x100101, child) pose() pose()
+        state(0x100101, flat) lock(0x100101) translate(true, 0, 6, 50) unlock()
+        state(0x100101, child) expectNear(select(3, get(2306)), 7, 0.1)
     )"));
 }
 
