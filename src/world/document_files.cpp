@@ -27,7 +27,7 @@ template <class Holder> Holder named(Holder object, std::string_view name) {
 
 /// A count and that many items. Only an impossible count, here or within an item, ends the reading.
 bool readSection(ChunkFile& file, FunctionRef<void()> readItem) {
-    const size_t count = file.readCount(ChunkFile::EmptyChunkSize).value_or(0);
+    const size_t count = file.readRecordCount().value_or(0);
     for (size_t index = 0; index < count && !file.hasBadCount(); ++index) readItem();
     return !file.hasBadCount();
 }

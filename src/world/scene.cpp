@@ -149,7 +149,7 @@ bool Scene::read(ChunkFile& file) {
     meshLimits_ = file.read<OctreeLimits>();
     lightLimits_ = file.read<OctreeLimits>();
     clear();
-    const auto nodeCount = file.readCount(ChunkFile::EmptyChunkSize);
+    const auto nodeCount = file.readRecordCount();
     linkedSceneName_ = file.readString();
     if (!nodeCount || !readNames(file, findParticleSystemAnywhere, particleSystems_) ||
         !readNames(file, findEmitterAnywhere, emitters_))

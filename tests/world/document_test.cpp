@@ -93,17 +93,24 @@ TEST_F(Documents, RefuseImpossibleCountsButNotShortFiles) {
         return head + fields(0, 0, 1, text("s"),
                              chunk(text("vekscene"), Vector3{}, Vector3{}, 5, 10, 5, 10, nodes, text(""), systems, 0));
     };
+    // Records of four zero bytes each, which the whole entry could hold, but more of them than one file may make.
+    constexpr int Most = int(ChunkFile::MaxRecords);
+    const std::string empties(4 * (Most + 1), '\0');
     const struct {
         std::string bytes;
         bool sound;
-    } cases[] = {{head, true},
-                 {withScene(0, 0), true},
-                 {withScene(2, 0), true},
-                 {head + fields(-1), false},
-                 {head + fields(0, 0, 0, 1 << 30), false},
-                 {withScene(-1, 0), false},
-                 {withScene(1 << 28, 0), false},
-                 {withScene(0, 1 << 28), false}};
+    } cases[] = {
+        {head, true},
+        {withScene(0, 0), true},
+        {withScene(2, 0), true},
+        {head + fields(-1), false},
+        {head + fields(0, 0, 0, 1 << 30), false},
+        {withScene(-1, 0), false},
+        {withScene(1 << 28, 0), false},
+        {withScene(0, 1 << 28), false},
+        {head + fields(Most + 1) + empties, false},
+        {head + fields(1, text("m"), materialRecord({})) + withScene(Most, 0).substr(head.size() + 4) + empties,
+         false}};
     for (const auto& c : cases) EXPECT_EQ(readDocument(c.bytes), c.sound) << &c - cases;
     EXPECT_FALSE(hasFailed());
     EXPECT_FALSE(readDocument(text("vekqz2d")));
