@@ -1,3 +1,5 @@
+#include "base/archive_format.h"
+#include "base/data_archive.h"
 #include "base/fatal.h"
 #include "render/material.h"
 #include "render/mesh.h"
@@ -8,6 +10,8 @@
 #include "world/records.h"
 #include "world/scene.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace vek::test {
@@ -115,6 +119,32 @@ TEST_F(Documents, RefuseImpossibleCountsButNotShortFiles) {
     EXPECT_FALSE(hasFailed());
     EXPECT_FALSE(readDocument(text("vekqz2d")));
     EXPECT_TRUE(hasFailed());
+}
+
+TEST_F(Documents, CompanionMaterialsReplaceTheirNamesakesWithTheLastOfAName) {
+    // A pass over the document for each replacement would take minutes.
+    constexpr int Namesakes = 60'000;
+    const std::string wall = text("Wall") + materialRecord({1, 1, 1, 1});
+    const std::string blue = text("wall") + materialRecord({0, 0, 1, 1}),
+                      last = text("WALL") + materialRecord({1, 0, 0, 1});
+    std::vector<std::string> materials(Namesakes, wall);
+    materials.push_back(text("floor") + materialRecord({0, 1, 0, 1}));
+    std::string companions;
+    for (int i = 0; i < Namesakes; ++i) companions += blue;
+    const std::string path = (std::filesystem::temp_directory_path() / "vek-companions.dat").string();
+    const auto entry = [](const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); };
+    const Bytes archive = packArchive(
+        {entry(DocumentRecord{materials}.bytes()), entry(fields(text("qz3dmat"), Namesakes + 1) + companions + last)});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
+    ASSERT_TRUE(DataArchive::open(path));
+
+    Document3D& document = Document3D::create(0);
+    EXPECT_TRUE(document.loadFile());
+    DataArchive::close();
+    std::filesystem::remove(path);
+    const auto red = [](const auto& material) { return material->diffuseColour() == Colour{1, 0, 0, 1}; };
+    EXPECT_EQ(std::ranges::count_if(document.materials(), red), Namesakes);
+    EXPECT_EQ(document.materials()[Namesakes]->diffuseColour(), (Colour{0, 1, 0, 1}));
 }
 
 TEST_F(Documents, FindNamesApproximately) {
