@@ -19,12 +19,16 @@ constexpr const char* RootName = "vekdata";
 constexpr const char *KeyType = "I", *ValueType = "V";
 constexpr const char* Blanks = " \t\n\v\f";
 constexpr int MaxDepth = 100;
+/// A table may hold another many times over, so that a small one stands for a vast tree; and while the file is made,
+/// each element takes about a kilobyte.
+constexpr size_t MaxElements = size_t(1) << 19;
 
 bool isXmlName(std::string_view name) {
     return !name.empty() && XMLUtil::IsNameStartChar(name[0]) && std::ranges::all_of(name, XMLUtil::IsNameChar);
 }
 
-bool writeEntries(lua_State* state, XMLElement& parent, int depth);
+/// `elementsLeft` counts down what the whole document may still hold.
+bool writeEntries(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft);
 
 /// The value is on top of the stack. A string that reads as a number is written as one.
 void writeValue(lua_State* state, XMLElement& element) {
@@ -44,14 +48,14 @@ void writeValue(lua_State* state, XMLElement& element) {
 }
 
 /// The key and the value are on top of the stack. Entries of other types are left out.
-bool writeEntry(lua_State* state, XMLElement& parent, int depth) {
+bool writeEntry(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft) {
     const bool isTable = lua_istable(state, -1);
     if (!lua_isstring(state, -2) || !(isTable || lua_isstring(state, -1) || lua_isboolean(state, -1))) return true;
 
     const bool numberKey = isTable ? lua_isnumber(state, -2) : lua_type(state, -2) == LUA_TNUMBER;
     const std::string name = numberKey ? format("n%f", double(lua_tonumber(state, -2)))
                                        : std::string(lua_tostring(state, -2), lua_objlen(state, -2));
-    if (!isXmlName(name)) return false;
+    if (!isXmlName(name) || elementsLeft-- == 0) return false;
 
     XMLElement& element = *parent.InsertNewChildElement(name.c_str());
     element.SetAttribute(KeyType, numberKey ? "N" : "S");
@@ -60,13 +64,13 @@ bool writeEntry(lua_State* state, XMLElement& parent, int depth) {
         return true;
     }
     element.SetAttribute(ValueType, "T");
-    return writeEntries(state, element, depth + 1);
+    return writeEntries(state, element, depth + 1, elementsLeft);
 }
 
-bool writeEntries(lua_State* state, XMLElement& parent, int depth) {
+bool writeEntries(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft) {
     if (depth > MaxDepth || !lua_checkstack(state, 2)) return false;
     for (lua_pushnil(state); lua_next(state, -2); lua_pop(state, 1))
-        if (!writeEntry(state, parent, depth)) return false;
+        if (!writeEntry(state, parent, depth, elementsLeft)) return false;
     return true;
 }
 
@@ -137,7 +141,8 @@ std::optional<std::string> writeXmlTable(lua_State* state, int index) {
     XMLElement& root = *document.NewElement(RootName);
     document.InsertEndChild(&root);
     lua_pushvalue(state, index);
-    if (!writeEntries(state, root, 0)) return std::nullopt;
+    size_t elementsLeft = MaxElements;
+    if (!writeEntries(state, root, 0, elementsLeft)) return std::nullopt;
 
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);

@@ -25,10 +25,11 @@ TEST(XmlTable, WhatCouldNotBeReadBackIsNotSaved) {
     Game game;
     game.write("old.xml", "old");
     game.check(R"lua(
-        local cycle, deep = {}, {1}
+        local cycle, deep, shared = {}, {1}, {x = 1}
         cycle.a, cycle.b = cycle, cycle
         for i = 1, 99 do deep = {deep} end
-        for _, value in ipairs{cycle, deep, {["two words"] = 1}, {[""] = {1}}, {['a b="c"'] = 1}} do
+        for i = 1, 19 do shared = {a = shared, b = shared} end -- a million elements and more
+        for _, value in ipairs{cycle, deep, shared, {["two words"] = 1}, {[""] = {1}}, {['a b="c"'] = 1}} do
             expect(data(value, "old.xml"), false)
         end
         expect({data({}, "no/folder.xml"), data("missing.xml", {}), data("old.xml", {}), data(1, 2)},
