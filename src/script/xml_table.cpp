@@ -22,6 +22,13 @@ constexpr int MaxDepth = 100;
 /// A table may hold another many times over, so that a small one stands for a vast tree; and while the file is made,
 /// each element takes about a kilobyte.
 constexpr size_t MaxElements = size_t(1) << 19;
+/// A node of four bytes takes a hundred in the parser: twice as many as a saved file holds, of nodes and attributes.
+constexpr size_t MaxParts = 2 * MaxElements;
+/// The parser compares each attribute with all before it in its element.
+constexpr size_t MaxAttributes = 64;
+/// What the parser takes without looking for attributes, and where it ends.
+constexpr std::pair<std::string_view, std::string_view> Unparsed[] = {
+    {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
 
 bool isXmlName(std::string_view name) {
     return !name.empty() && XMLUtil::IsNameStartChar(name[0]) && std::ranges::all_of(name, XMLUtil::IsNameChar);
@@ -132,6 +139,30 @@ void readEntries(lua_State* state, const XMLElement& parent) {
     lua_settop(state, table);
 }
 
+/// The attributes of the tag that begins at `at`, which moves past it.
+size_t countAttributes(std::string_view text, size_t& at) {
+    for (const auto& [begin, end] : Unparsed)
+        if (text.substr(at).starts_with(begin)) return at = text.find(end, at + begin.size()), 0;
+    size_t attributes = 0;
+    for (char quote = 0; ++at < text.size() && (quote || text[at] != '>');) {
+        if (quote) quote = text[at] == quote ? 0 : quote;
+        else if (text[at] == '"' || text[at] == '\'') quote = text[at];
+        else attributes += text[at] == '=';
+    }
+    return attributes;
+}
+
+/// Whether the parser could read the text in bounded time and memory.
+bool fitsTheParser(std::string_view text) {
+    size_t parts = 0;
+    for (size_t at = text.find('<'); at != text.npos && parts <= MaxParts; at = text.find('<', at)) {
+        const size_t attributes = countAttributes(text, at);
+        if (attributes > MaxAttributes) return false;
+        parts += 1 + attributes;
+    }
+    return parts <= MaxParts;
+}
+
 } // namespace
 
 std::optional<std::string> writeXmlTable(lua_State* state, int index) {
@@ -152,6 +183,7 @@ std::optional<std::string> writeXmlTable(lua_State* state, int index) {
 }
 
 bool readXmlTable(lua_State* state, ByteView contents) {
+    if (!fitsTheParser(asText(contents))) return false;
     XMLDocument document;
     if (document.Parse(asText(contents).data(), contents.size()) != tinyxml2::XML_SUCCESS) return false;
     if (const XMLElement* root = document.FirstChildElement(RootName)) readEntries(state, *root);

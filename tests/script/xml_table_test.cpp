@@ -51,5 +51,28 @@ TEST(XmlTable, MalformedEntriesAreSkipped) {
         exit())lua");
 }
 
+TEST(XmlTable, FilesThatWouldTakeTheParserTooLongAreRefused) {
+    Game game;
+    // The element has "I" and "V", and these besides.
+    const auto entry = [](int extraAttributes) {
+        std::string element = "<a I='S' V='N'";
+        for (int i = 0; i < extraAttributes; ++i) element += " x" + std::to_string(i) + "=''";
+        return "<vekdata>" + element + ">1</a></vekdata>";
+    };
+    game.write("full.xml", entry(62));
+    game.write("crowded.xml", entry(63));
+    const std::string equals(200, '=');
+    std::string nodes = "<vekdata>";
+    for (int i = 0; i < 1 << 20; ++i) nodes += "<a/>";
+    game.write("long.xml", nodes + "</vekdata>");
+    game.write("marks.xml", "<vekdata><!-- \" ' --><s I='S' V='S'>" + equals + "</s><![CDATA[ ' = > ]]></vekdata>");
+    game.check(R"lua(
+        local read = {}
+        expect({data("crowded.xml", read), data("long.xml", read), read}, {false, false, {}})
+        expect({data("full.xml", read), data("marks.xml", read), read}, {true, true, {a = 1, s = ")lua" +
+               equals + R"lua("}})
+        exit())lua");
+}
+
 } // namespace
 } // namespace vek::test
