@@ -147,6 +147,18 @@ TEST_F(Documents, CompanionMaterialsReplaceTheirNamesakesWithTheLastOfAName) {
     EXPECT_EQ(document.materials()[Namesakes]->diffuseColour(), (Colour{0, 1, 0, 1}));
 }
 
+TEST_F(Documents, ASceneListsEachParticleSystemAndEmitterOnce) {
+    const std::string smoke = text("smoke") + chunk(text("vekparticlesystem"));
+    const std::string chimney = text("chimney") + chunk(text("vekparticleemitter")) + NodeRecord{}.bytes();
+    ASSERT_TRUE(readDocument(fields(text("vekqz3d"), 0, 0, 0, 0, 0, 0, 1, smoke, 1, chimney)));
+    const std::string scene = chunk(text("vekscene"), Vector3{}, Vector3{}, 5, 10, 5, 10, 0, text(""), 3, text("smoke"),
+                                    text("SMOKE"), text("fog"), 2, text("chimney"), text("chimney"));
+    ASSERT_TRUE(readDocument(fields(text("vekqz3d"), 0, 0, 0, 1, text("s")) + scene + fields(0, 0, 0, 0), 1));
+    const Scene& read = *findSceneAnywhere("s");
+    EXPECT_EQ(read.particleSystems().size(), 1);
+    EXPECT_EQ(read.emitters().size(), 1);
+}
+
 TEST_F(Documents, FindNamesApproximately) {
     addDocument({"stone.qzmat", "wall", "redmoss", "greymoss", "a/b/roof"}, {"Box01", "A1", "7", "Tree 2 "});
     addDocument({"MOSS", "x\\floor"}, {"Box02"});
