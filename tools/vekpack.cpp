@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <set>
 
 using namespace vek;
@@ -32,7 +31,7 @@ public:
 private:
     bool addFile(const std::string& path) {
         std::optional<Bytes> contents = readFile(path);
-        if (!contents || contents->size() > size_t(std::numeric_limits<int32_t>::max())) {
+        if (!contents || contents->size() > MaxEntrySize) {
             reportProblem(contents ? "vekpack: %s is too large for an entry" : "vekpack: cannot read %s", path.c_str());
             return false;
         }

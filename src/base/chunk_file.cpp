@@ -36,6 +36,16 @@ std::optional<size_t> ChunkFile::readCount(size_t itemSize) {
     return std::nullopt;
 }
 
+std::optional<size_t> ChunkFile::readRecordCount() {
+    const std::optional<size_t> count = readCount(EmptyChunkSize);
+    if (!count || *count > recordsLeft_) {
+        badCount_ = true;
+        return std::nullopt;
+    }
+    recordsLeft_ -= *count;
+    return count;
+}
+
 void ChunkFile::beginWriteChunk() {
     openChunks_.push_back(bytes_.size());
     write<int32_t>(0);

@@ -16,6 +16,8 @@ class ChunkFile {
 public:
     /// The least that a record takes.
     static constexpr size_t EmptyChunkSize = sizeof(int32_t);
+    /// The most records that one file may hold, together.
+    static constexpr size_t MaxRecords = 131'072;
 
     /// For writing.
     ChunkFile() = default;
@@ -39,7 +41,10 @@ public:
     /// Reads a count of items that take at least `itemSize` bytes each. Nothing when it is negative, or more than
     /// the whole entry could hold.
     std::optional<size_t> readCount(size_t itemSize);
-    /// Whether `readCount` has refused a count. What follows one cannot be trusted.
+    /// Reads a count of records that become objects. A record of four bytes makes an object of a kilobyte, so the
+    /// counts of one file share a budget of `MaxRecords`; beyond it, or beyond what the entry could hold, nothing.
+    std::optional<size_t> readRecordCount();
+    /// Whether a count has been refused. What follows one cannot be trusted.
     bool hasBadCount() const { return badCount_; }
     /// `count` comes from `readCount`.
     template <class T> std::vector<T> readArray(size_t count) {
@@ -67,6 +72,7 @@ private:
     size_t position_ = 0;
     int64_t remaining_ = Unbounded;
     bool badCount_ = false;
+    size_t recordsLeft_ = MaxRecords;
     std::vector<size_t> openChunks_;
 };
 

@@ -43,9 +43,10 @@ public:
         return true;
     }
 
-    /// The result grows with what is really there, so a false size cannot ask for much memory.
     std::optional<Bytes> read(size_t size) {
+        if (size > MaxEntrySize) return std::nullopt;
         Bytes data;
+        data.reserve(size);
         while (data.size() < size) {
             if (exhausted()) return std::nullopt;
             const size_t count = std::min(size - data.size(), block_.size() - position_);

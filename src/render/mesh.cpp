@@ -95,18 +95,27 @@ void Mesh::buildSubsets(std::span<const int32_t> attributeIds) {
 }
 
 void Mesh::sortFaces(std::span<const int32_t> attributeIds) {
+    // Faces that are in order already, as those of most files are, need no copies of the size of the mesh.
+    const std::vector<int32_t> reordered =
+        std::ranges::is_sorted(attributeIds) ? std::vector<int32_t>() : reorderFaces(attributeIds);
+    if (!reordered.empty()) attributeIds = reordered;
+    subsetEnds_.clear();
+    for (size_t i = 0; i < attributeIds.size(); ++i)
+        if (i + 1 == attributeIds.size() || attributeIds[i + 1] != attributeIds[i]) subsetEnds_.push_back(int(i + 1));
+}
+
+std::vector<int32_t> Mesh::reorderFaces(std::span<const int32_t> attributeIds) {
     std::vector<size_t> order(attributeIds.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](size_t face) { return attributeIds[face]; });
-
     const std::vector<uint32_t> unsorted = indices_;
-    subsetEnds_.clear();
+    std::vector<int32_t> reordered(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         std::copy_n(&unsorted[order[i] * 3], 3, &indices_[i * 3]);
-        if (i + 1 == order.size() || attributeIds[order[i + 1]] != attributeIds[order[i]])
-            subsetEnds_.push_back(int(i + 1));
+        reordered[i] = attributeIds[order[i]];
     }
     geometry_.setIndices(indices_);
+    return reordered;
 }
 
 void Mesh::colourFromMaterial(const Material& material) {

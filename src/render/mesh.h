@@ -97,6 +97,8 @@ private:
     bool fill(gpu::VertexLayout layout, const Data& data, std::span<const int32_t> attributeIds);
     bool holdsVertices(std::span<const uint32_t> indices) const;
     void sortFaces(std::span<const int32_t> attributeIds);
+    /// Puts the faces in the order of their ids, and returns the ids in that order.
+    std::vector<int32_t> reorderFaces(std::span<const int32_t> attributeIds);
     void computeNormals();
     void computeBounds();
 

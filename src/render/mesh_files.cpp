@@ -39,8 +39,12 @@ bool Mesh::readGeometry(ChunkFile& file) {
 
     const std::optional<size_t> uvSets = file.readCount(0);
     if (!uvSets) return false;
-    std::vector<Vector2> uvs[MaxStoredUvSets];
-    for (size_t set = 0; set < std::min(*uvSets, MaxStoredUvSets); ++set) uvs[set] = file.readArray<Vector2>(*vertices);
+    // Only the first two sets are drawn; the others are read past, one at a time.
+    std::vector<Vector2> uvs[2];
+    for (size_t set = 0; set < std::min(*uvSets, MaxStoredUvSets); ++set) {
+        std::vector<Vector2> read = file.readArray<Vector2>(*vertices);
+        if (set < std::size(uvs)) uvs[set] = std::move(read);
+    }
     const auto colours = file.readArray<Argb>(file.readFlag() ? *vertices : 0);
 
     return fill(standardLayout(int(*uvSets)), {positions, normals, colours, uvs[0], uvs[1], indices}, attributeIds);

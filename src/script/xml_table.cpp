@@ -19,12 +19,23 @@ constexpr const char* RootName = "vekdata";
 constexpr const char *KeyType = "I", *ValueType = "V";
 constexpr const char* Blanks = " \t\n\v\f";
 constexpr int MaxDepth = 100;
+/// A table may hold another many times over, so that a small one stands for a vast tree; and while the file is made,
+/// each element takes about a kilobyte.
+constexpr size_t MaxElements = size_t(1) << 19;
+/// A node of four bytes takes a hundred in the parser: twice as many as a saved file holds, of nodes and attributes.
+constexpr size_t MaxParts = 2 * MaxElements;
+/// The parser compares each attribute with all before it in its element.
+constexpr size_t MaxAttributes = 64;
+/// What the parser takes without looking for attributes, and where it ends.
+constexpr std::pair<std::string_view, std::string_view> Unparsed[] = {
+    {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
 
 bool isXmlName(std::string_view name) {
     return !name.empty() && XMLUtil::IsNameStartChar(name[0]) && std::ranges::all_of(name, XMLUtil::IsNameChar);
 }
 
-bool writeEntries(lua_State* state, XMLElement& parent, int depth);
+/// `elementsLeft` counts down what the whole document may still hold.
+bool writeEntries(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft);
 
 /// The value is on top of the stack. A string that reads as a number is written as one.
 void writeValue(lua_State* state, XMLElement& element) {
@@ -44,14 +55,14 @@ void writeValue(lua_State* state, XMLElement& element) {
 }
 
 /// The key and the value are on top of the stack. Entries of other types are left out.
-bool writeEntry(lua_State* state, XMLElement& parent, int depth) {
+bool writeEntry(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft) {
     const bool isTable = lua_istable(state, -1);
     if (!lua_isstring(state, -2) || !(isTable || lua_isstring(state, -1) || lua_isboolean(state, -1))) return true;
 
     const bool numberKey = isTable ? lua_isnumber(state, -2) : lua_type(state, -2) == LUA_TNUMBER;
     const std::string name = numberKey ? format("n%f", double(lua_tonumber(state, -2)))
                                        : std::string(lua_tostring(state, -2), lua_objlen(state, -2));
-    if (!isXmlName(name)) return false;
+    if (!isXmlName(name) || elementsLeft-- == 0) return false;
 
     XMLElement& element = *parent.InsertNewChildElement(name.c_str());
     element.SetAttribute(KeyType, numberKey ? "N" : "S");
@@ -60,13 +71,13 @@ bool writeEntry(lua_State* state, XMLElement& parent, int depth) {
         return true;
     }
     element.SetAttribute(ValueType, "T");
-    return writeEntries(state, element, depth + 1);
+    return writeEntries(state, element, depth + 1, elementsLeft);
 }
 
-bool writeEntries(lua_State* state, XMLElement& parent, int depth) {
+bool writeEntries(lua_State* state, XMLElement& parent, int depth, size_t& elementsLeft) {
     if (depth > MaxDepth || !lua_checkstack(state, 2)) return false;
     for (lua_pushnil(state); lua_next(state, -2); lua_pop(state, 1))
-        if (!writeEntry(state, parent, depth)) return false;
+        if (!writeEntry(state, parent, depth, elementsLeft)) return false;
     return true;
 }
 
@@ -128,6 +139,30 @@ void readEntries(lua_State* state, const XMLElement& parent) {
     lua_settop(state, table);
 }
 
+/// The attributes of the tag that begins at `at`, which moves past it.
+size_t countAttributes(std::string_view text, size_t& at) {
+    for (const auto& [begin, end] : Unparsed)
+        if (text.substr(at).starts_with(begin)) return at = text.find(end, at + begin.size()), 0;
+    size_t attributes = 0;
+    for (char quote = 0; ++at < text.size() && (quote || text[at] != '>');) {
+        if (quote) quote = text[at] == quote ? 0 : quote;
+        else if (text[at] == '"' || text[at] == '\'') quote = text[at];
+        else attributes += text[at] == '=';
+    }
+    return attributes;
+}
+
+/// Whether the parser could read the text in bounded time and memory.
+bool fitsTheParser(std::string_view text) {
+    size_t parts = 0;
+    for (size_t at = text.find('<'); at != text.npos && parts <= MaxParts; at = text.find('<', at)) {
+        const size_t attributes = countAttributes(text, at);
+        if (attributes > MaxAttributes) return false;
+        parts += 1 + attributes;
+    }
+    return parts <= MaxParts;
+}
+
 } // namespace
 
 std::optional<std::string> writeXmlTable(lua_State* state, int index) {
@@ -137,7 +172,8 @@ std::optional<std::string> writeXmlTable(lua_State* state, int index) {
     XMLElement& root = *document.NewElement(RootName);
     document.InsertEndChild(&root);
     lua_pushvalue(state, index);
-    if (!writeEntries(state, root, 0)) return std::nullopt;
+    size_t elementsLeft = MaxElements;
+    if (!writeEntries(state, root, 0, elementsLeft)) return std::nullopt;
 
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
@@ -147,6 +183,7 @@ std::optional<std::string> writeXmlTable(lua_State* state, int index) {
 }
 
 bool readXmlTable(lua_State* state, ByteView contents) {
+    if (!fitsTheParser(asText(contents))) return false;
     XMLDocument document;
     if (document.Parse(asText(contents).data(), contents.size()) != tinyxml2::XML_SUCCESS) return false;
     if (const XMLElement* root = document.FirstChildElement(RootName)) readEntries(state, *root);

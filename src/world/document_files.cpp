@@ -10,6 +10,8 @@
 #include "world/position_path.h"
 #include "world/scene.h"
 
+#include <map>
+
 namespace vek {
 namespace {
 
@@ -27,7 +29,7 @@ template <class Holder> Holder named(Holder object, std::string_view name) {
 
 /// A count and that many items. Only an impossible count, here or within an item, ends the reading.
 bool readSection(ChunkFile& file, FunctionRef<void()> readItem) {
-    const size_t count = file.readCount(ChunkFile::EmptyChunkSize).value_or(0);
+    const size_t count = file.readRecordCount().value_or(0);
     for (size_t index = 0; index < count && !file.hasBadCount(); ++index) readItem();
     return !file.hasBadCount();
 }
@@ -74,14 +76,17 @@ bool Document3D::loadFile() {
 bool Document3D::loadCompanionMaterials() {
     ChunkFile file(DataArchive::readEntry());
     if (!equalsIgnoreCase(file.readString(), CompanionMagic)) return true;
-    std::multimap<std::string, Material*> byName;
-    for (const auto& material : materials_) byName.emplace(lowerCase(material->name()), material.get());
-    return readSection(file, [&] {
-        auto [match, end] = byName.equal_range(lowerCase(file.readString()));
+    // Of several replacements for one name the last is the one that stays, so each material takes only that one.
+    std::map<std::string, Ref<Material>> replacements;
+    const bool sound = readSection(file, [&] {
+        std::string name = lowerCase(file.readString());
         const auto replacement = makeRef<Material>();
-        if (!replacement->read(file)) return;
-        for (; match != end; ++match) match->second->copyFrom(*replacement);
+        if (replacement->read(file)) replacements[std::move(name)] = replacement;
     });
+    for (const auto& material : materials_)
+        if (const auto found = replacements.find(lowerCase(material->name())); found != replacements.end())
+            material->copyFrom(*found->second);
+    return sound;
 }
 
 bool Document3D::loadXMesh(std::string_view name) {

@@ -27,11 +27,12 @@ Argb packRgb(int alpha, Colour colour) {
     return packArgb(alpha, colourByte(colour.r), colourByte(colour.g), colourByte(colour.b));
 }
 
-/// Names that no document holds are skipped.
+/// Names that no document holds are skipped, and so are those of objects that the list holds already: each would be
+/// run and drawn once more in every frame.
 template <class T> bool readNames(ChunkFile& file, T* (*find)(std::string_view), Catalogue<T>& objects) {
     const auto count = file.readCount(1);
     for (size_t index = 0; index < count.value_or(0); ++index)
-        if (T* object = find(file.readString())) objects.add(object);
+        if (T* object = find(file.readString()); object && !objects.findById(object->id())) objects.add(object);
     return count.has_value();
 }
 
@@ -149,7 +150,7 @@ bool Scene::read(ChunkFile& file) {
     meshLimits_ = file.read<OctreeLimits>();
     lightLimits_ = file.read<OctreeLimits>();
     clear();
-    const auto nodeCount = file.readCount(ChunkFile::EmptyChunkSize);
+    const auto nodeCount = file.readRecordCount();
     linkedSceneName_ = file.readString();
     if (!nodeCount || !readNames(file, findParticleSystemAnywhere, particleSystems_) ||
         !readNames(file, findEmitterAnywhere, emitters_))

@@ -49,6 +49,8 @@ TEST(Archive, EntriesCrossBlocksAndMayEndOnOne) {
 
 TEST(Archive, DamageIsFatal) {
     const std::string firstBlock = block(sized(padded("run('next')", ArchiveBlockSize - 6)) + "ab");
+    // Blocks of spaces make an entry far beyond the archive's own size.
+    const std::string tooLarge = sized("run('next')") + sized(std::string(MaxEntrySize + 1, ' '));
     const struct {
         std::string archive, message;
     } cases[] = {
@@ -58,6 +60,7 @@ TEST(Archive, DamageIsFatal) {
         {block(sized("exit()", 0x7FFFFFFF)), "decompression error"},
         {block(sized("exit()")) + block("a block after a short one"), "decompression error"},
         {firstBlock + sized("garbage"), "decompression Error"},
+        {std::string(asText(packBlocks(asBytes(tooLarge)))), "decompression error"},
     };
     for (const auto& c : cases) EXPECT_TRUE(runArchive(c.archive).failedWith(c.message));
 }

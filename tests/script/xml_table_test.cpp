@@ -25,10 +25,11 @@ TEST(XmlTable, WhatCouldNotBeReadBackIsNotSaved) {
     Game game;
     game.write("old.xml", "old");
     game.check(R"lua(
-        local cycle, deep = {}, {1}
+        local cycle, deep, shared = {}, {1}, {x = 1}
         cycle.a, cycle.b = cycle, cycle
         for i = 1, 99 do deep = {deep} end
-        for _, value in ipairs{cycle, deep, {["two words"] = 1}, {[""] = {1}}, {['a b="c"'] = 1}} do
+        for i = 1, 19 do shared = {a = shared, b = shared} end -- a million elements and more
+        for _, value in ipairs{cycle, deep, shared, {["two words"] = 1}, {[""] = {1}}, {['a b="c"'] = 1}} do
             expect(data(value, "old.xml"), false)
         end
         expect({data({}, "no/folder.xml"), data("missing.xml", {}), data("old.xml", {}), data(1, 2)},
@@ -47,6 +48,29 @@ TEST(XmlTable, MalformedEntriesAreSkipped) {
         assert(data("hand.xml", read))
         for _ in pairs(read) do count = count + 1 end
         expect({count, read.on, read[2].a}, {2, true, "7"})
+        exit())lua");
+}
+
+TEST(XmlTable, FilesThatWouldTakeTheParserTooLongAreRefused) {
+    Game game;
+    // The element has "I" and "V", and these besides.
+    const auto entry = [](int extraAttributes) {
+        std::string element = "<a I='S' V='N'";
+        for (int i = 0; i < extraAttributes; ++i) element += " x" + std::to_string(i) + "=''";
+        return "<vekdata>" + element + ">1</a></vekdata>";
+    };
+    game.write("full.xml", entry(62));
+    game.write("crowded.xml", entry(63));
+    const std::string equals(200, '=');
+    std::string nodes = "<vekdata>";
+    for (int i = 0; i < 1 << 20; ++i) nodes += "<a/>";
+    game.write("long.xml", nodes + "</vekdata>");
+    game.write("marks.xml", "<vekdata><!-- \" ' --><s I='S' V='S'>" + equals + "</s><![CDATA[ ' = > ]]></vekdata>");
+    game.check(R"lua(
+        local read = {}
+        expect({data("crowded.xml", read), data("long.xml", read), read}, {false, false, {}})
+        expect({data("full.xml", read), data("marks.xml", read), read}, {true, true, {a = 1, s = ")lua" +
+               equals + R"lua("}})
         exit())lua");
 }
 

@@ -1,3 +1,5 @@
+#include "base/archive_format.h"
+#include "base/data_archive.h"
 #include "base/fatal.h"
 #include "render/material.h"
 #include "render/mesh.h"
@@ -8,6 +10,8 @@
 #include "world/records.h"
 #include "world/scene.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace vek::test {
@@ -93,21 +97,66 @@ TEST_F(Documents, RefuseImpossibleCountsButNotShortFiles) {
         return head + fields(0, 0, 1, text("s"),
                              chunk(text("vekscene"), Vector3{}, Vector3{}, 5, 10, 5, 10, nodes, text(""), systems, 0));
     };
+    // Records of four zero bytes each, which the whole entry could hold, but more of them than one file may make.
+    constexpr int Most = int(ChunkFile::MaxRecords);
+    const std::string empties(4 * (Most + 1), '\0');
     const struct {
         std::string bytes;
         bool sound;
-    } cases[] = {{head, true},
-                 {withScene(0, 0), true},
-                 {withScene(2, 0), true},
-                 {head + fields(-1), false},
-                 {head + fields(0, 0, 0, 1 << 30), false},
-                 {withScene(-1, 0), false},
-                 {withScene(1 << 28, 0), false},
-                 {withScene(0, 1 << 28), false}};
+    } cases[] = {
+        {head, true},
+        {withScene(0, 0), true},
+        {withScene(2, 0), true},
+        {head + fields(-1), false},
+        {head + fields(0, 0, 0, 1 << 30), false},
+        {withScene(-1, 0), false},
+        {withScene(1 << 28, 0), false},
+        {withScene(0, 1 << 28), false},
+        {head + fields(Most + 1) + empties, false},
+        {head + fields(1, text("m"), materialRecord({})) + withScene(Most, 0).substr(head.size() + 4) + empties,
+         false}};
     for (const auto& c : cases) EXPECT_EQ(readDocument(c.bytes), c.sound) << &c - cases;
     EXPECT_FALSE(hasFailed());
     EXPECT_FALSE(readDocument(text("vekqz2d")));
     EXPECT_TRUE(hasFailed());
+}
+
+TEST_F(Documents, CompanionMaterialsReplaceTheirNamesakesWithTheLastOfAName) {
+    // A pass over the document for each replacement would take minutes.
+    constexpr int Namesakes = 60'000;
+    const std::string wall = text("Wall") + materialRecord({1, 1, 1, 1});
+    const std::string blue = text("wall") + materialRecord({0, 0, 1, 1}),
+                      last = text("WALL") + materialRecord({1, 0, 0, 1});
+    std::vector<std::string> materials(Namesakes, wall);
+    materials.push_back(text("floor") + materialRecord({0, 1, 0, 1}));
+    std::string companions;
+    for (int i = 0; i < Namesakes; ++i) companions += blue;
+    const std::string path = (std::filesystem::temp_directory_path() / "vek-companions.dat").string();
+    const auto entry = [](const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); };
+    const Bytes archive = packArchive(
+        {entry(DocumentRecord{materials}.bytes()), entry(fields(text("qz3dmat"), Namesakes + 1) + companions + last)});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), archive.size());
+    ASSERT_TRUE(DataArchive::open(path));
+
+    Document3D& document = Document3D::create(0);
+    EXPECT_TRUE(document.loadFile());
+    DataArchive::close();
+    std::filesystem::remove(path);
+    const auto red = [](const auto& material) { return material->diffuseColour() == Colour{1, 0, 0, 1}; };
+    EXPECT_EQ(std::ranges::count_if(document.materials(), red), Namesakes);
+    EXPECT_EQ(document.materials()[Namesakes]->diffuseColour(), (Colour{0, 1, 0, 1}));
+}
+
+TEST_F(Documents, ASceneListsEachParticleSystemAndEmitterOnce) {
+    const std::string smoke = text("smoke") + chunk(text("vekparticlesystem"));
+    const std::string chimney = text("chimney") + chunk(text("vekparticleemitter")) + NodeRecord{}.bytes();
+    ASSERT_TRUE(readDocument(fields(text("vekqz3d"), 0, 0, 0, 0, 0, 0, 1, smoke, 1, chimney)));
+    const std::string scene = chunk(text("vekscene"), Vector3{}, Vector3{}, 5, 10, 5, 10, 0, text(""), 3, text("smoke"),
+                                    text("SMOKE"), text("fog"), 2, text("chimney"), text("chimney"));
+    ASSERT_TRUE(readDocument(fields(text("vekqz3d"), 0, 0, 0, 1, text("s")) + scene + fields(0, 0, 0, 0), 1));
+    const Scene& read = *findSceneAnywhere("s");
+    EXPECT_EQ(read.particleSystems().size(), 1);
+    EXPECT_EQ(read.emitters().size(), 1);
 }
 
 TEST_F(Documents, FindNamesApproximately) {
