@@ -27,15 +27,25 @@ public:
         return addFile(path) && (!endsWithIgnoreCase(path, ProjectFile::Extension) || addListedFiles(path));
     }
     const std::vector<Bytes>& entries() const { return entries_; }
+    /// Whether the runtime will take each entry from an archive of that size. Whatever it will not take is reported.
+    bool fitArchive(uintmax_t archiveSize) const {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (!isBelievableEntrySize(entries_[i].size(), archiveSize)) {
+                reportProblem("vekpack: %s compresses too well for an entry of its size", paths_[i].c_str());
+                return false;
+            }
+        return true;
+    }
 
 private:
     bool addFile(const std::string& path) {
         std::optional<Bytes> contents = readFile(path);
-        if (!contents || contents->size() > MaxEntrySize) {
-            reportProblem(contents ? "vekpack: %s is too large for an entry" : "vekpack: cannot read %s", path.c_str());
+        if (!contents) {
+            reportProblem("vekpack: cannot read %s", path.c_str());
             return false;
         }
         entries_.push_back(std::move(*contents));
+        paths_.push_back(path);
         return true;
     }
 
@@ -60,6 +70,7 @@ private:
         const std::string path = resolvePath(documentPath + "mat");
         if (exists(path)) return addFile(path);
         entries_.emplace_back();
+        paths_.push_back(path);
         return true;
     }
 
@@ -75,6 +86,7 @@ private:
     }
 
     std::vector<Bytes> entries_;
+    std::vector<std::string> paths_;
     std::set<std::pair<ProjectSection, std::string>> packed_;
     std::filesystem::path projectFolder_;
 };
@@ -89,7 +101,9 @@ int main(int argc, char** argv) {
     Packer packer;
     for (int i = 2; i < argc; ++i)
         if (!packer.add(argv[i])) return EXIT_FAILURE;
-    if (writeFile(argv[1], packArchive(packer.entries()))) return EXIT_SUCCESS;
+    const Bytes archive = packArchive(packer.entries());
+    if (!packer.fitArchive(archive.size())) return EXIT_FAILURE;
+    if (writeFile(argv[1], archive)) return EXIT_SUCCESS;
     reportProblem("vekpack: cannot write %s", argv[1]);
     return EXIT_FAILURE;
 }

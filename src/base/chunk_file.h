@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -16,13 +17,15 @@ class ChunkFile {
 public:
     /// The least that a record takes.
     static constexpr size_t EmptyChunkSize = sizeof(int32_t);
-    /// The most records that one file may hold, together.
-    static constexpr size_t MaxRecords = 131'072;
+    /// The records that any file may hold, together; a larger file may hold one more for each `BytesPerRecord`, which
+    /// is still far less than a record of real use takes.
+    static constexpr size_t MaxRecords = 131'072, BytesPerRecord = 64;
 
     /// For writing.
     ChunkFile() = default;
     /// For reading.
-    explicit ChunkFile(Bytes contents) : bytes_(std::move(contents)) {}
+    explicit ChunkFile(Bytes contents)
+        : bytes_(std::move(contents)), recordsLeft_(std::max(MaxRecords, bytes_.size() / BytesPerRecord)) {}
 
     void beginChunk();
     void endChunk() { remaining_ = Unbounded; }
@@ -42,7 +45,7 @@ public:
     /// the whole entry could hold.
     std::optional<size_t> readCount(size_t itemSize);
     /// Reads a count of records that become objects. A record of four bytes makes an object of a kilobyte, so the
-    /// counts of one file share a budget of `MaxRecords`; beyond it, or beyond what the entry could hold, nothing.
+    /// counts of one file share a budget (`MaxRecords`); beyond it, or beyond what the entry could hold, nothing.
     std::optional<size_t> readRecordCount();
     /// Whether a count has been refused. What follows one cannot be trusted.
     bool hasBadCount() const { return badCount_; }

@@ -21,7 +21,8 @@ constexpr const char* DamageInSize = "decompression Error, please reinstall this
 class EntryStream {
 public:
     EntryStream() = default;
-    EntryStream(const std::string& path, uintmax_t size) : file_(path, std::ios::binary), unloaded_(size) {}
+    EntryStream(const std::string& path, uintmax_t size)
+        : file_(path, std::ios::binary), archiveSize_(size), unloaded_(size) {}
 
     bool isOpen() const { return file_.is_open(); }
     bool exhausted() const { return position_ == block_.size(); }
@@ -44,9 +45,9 @@ public:
     }
 
     std::optional<Bytes> read(size_t size) {
-        if (size > MaxEntrySize) return std::nullopt;
+        if (!isBelievableEntrySize(size, archiveSize_)) return std::nullopt;
         Bytes data;
-        data.reserve(size);
+        data.reserve(std::min(size, RoomyEntrySize)); // beyond, it grows with what is really there
         while (data.size() < size) {
             if (exhausted()) return std::nullopt;
             const size_t count = std::min(size - data.size(), block_.size() - position_);
@@ -65,7 +66,7 @@ private:
     }
 
     std::ifstream file_;
-    uintmax_t unloaded_ = 0;
+    uintmax_t archiveSize_ = 0, unloaded_ = 0;
     Bytes block_;
     size_t position_ = 0;
 };

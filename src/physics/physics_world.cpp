@@ -20,7 +20,6 @@ namespace {
 constexpr int MostContacts = 256;
 constexpr int FewestQuickStepIterations = 20; // with fewer, resting bodies gain energy and never settle
 constexpr int MostQuickStepIterations = 1000; // more would hold the frame for no visible gain
-constexpr int MostExactStepContacts = 128;    // in one island; more take the iterative step
 
 OdeWorld ode;
 std::unordered_set<PhysicsGeom*> physicsObjects;

@@ -47,10 +47,24 @@ TEST(Archive, EntriesCrossBlocksAndMayEndOnOne) {
     EXPECT_EQ(outcome.out, "whole\n");
 }
 
+// An entry beyond the size that any archive may bring is read from an archive that is large enough to hold it.
+TEST(Archive, ALargeEntryComesFromALargeArchive) {
+    std::string text(RoomyEntrySize + ArchiveBlockSize, ' ');
+    uint32_t noise = 1;
+    for (char& letter : text) letter = char('a' + (noise = noise * 1664525 + 1013904223) % 26);
+    const std::string stream = sized("x = '" + text + "' print(#x) exit()");
+    std::string archive;
+    for (size_t start = 0; start < stream.size(); start += ArchiveBlockSize)
+        archive += block(stream.substr(start, ArchiveBlockSize));
+    const Outcome outcome = runArchive(archive);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(outcome.out, std::to_string(text.size()) + "\n");
+}
+
 TEST(Archive, DamageIsFatal) {
     const std::string firstBlock = block(sized(padded("run('next')", ArchiveBlockSize - 6)) + "ab");
     // Blocks of spaces make an entry far beyond the archive's own size.
-    const std::string tooLarge = sized("run('next')") + sized(std::string(MaxEntrySize + 1, ' '));
+    const std::string tooLarge = sized("run('next')") + sized(std::string(RoomyEntrySize + 1, ' '));
     const struct {
         std::string archive, message;
     } cases[] = {
