@@ -1,5 +1,6 @@
 #include "script/hand_offs.h"
 
+#include "base/fatal.h"
 #include "script/interpreter_lock.h"
 #include "script/thread.h"
 
@@ -49,7 +50,7 @@ void FramePause::request() {
     if (Thread::isMain()) return;
     while (!framesEnded) {
         pauseRequested = true; // again each time, in case another thread's release has cleared it
-        if (pauseAcknowledged) return;
+        if (pauseAcknowledged || quitRequested()) return;
         sleepMilliseconds(10);
     }
 }
@@ -62,8 +63,9 @@ bool FramePause::isRequested() {
     return pauseRequested;
 }
 
+/// A stop ends the hold: the holder may never let go (it may have ended), and no frame follows a stop.
 void FramePause::serve() {
-    while (pauseRequested) {
+    while (pauseRequested && !quitRequested()) {
         pauseAcknowledged = true;
         sleepMilliseconds(8);
     }

@@ -23,12 +23,14 @@ public:
 /// Lets another thread hold the main loop between two frames.
 class FramePause {
 public:
-    /// Returns once the main loop is held. On the main thread, and after the last frame, it returns at once.
+    /// Returns once the main loop is held. On the main thread, after the last frame and once a stop has been
+    /// requested, it returns at once.
     static void request();
     static void release();
     static bool isRequested();
 
-    /// The main loop's side: stays here for as long as a request stands. Only the main thread calls it.
+    /// The main loop's side: stays here for as long as a request stands and no stop has been requested. Only the
+    /// main thread calls it.
     static void serve();
     /// There will be no more frames.
     static void close();

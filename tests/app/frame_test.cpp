@@ -120,6 +120,28 @@ TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
     }
 }
 
+// No frame follows a stop, so a hold that is never let go no longer keeps the game from ending; nor does a thread
+// that asks for the hold while the ending frame waits for its host lock.
+TEST(Frame, AStopEndsTheGameThatAThreadHolds) {
+    const struct {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"function holder() lock(18) exit() end new(5632, 'holder')", 0},
+        {"function holder() lock(18) fail('held') end new(5632, 'holder')", 1},
+        {R"(new(cEVENT, "g")
+            function inside() sleep(0.05) lock(18) unlock(18) end addeventcb("inside", "g", 1)
+            function worker() trigger("g") end
+            function frame() freecb() new(5632, "worker") sleep(0.01) exit() trigger("g") end
+            addeventcb("frame", "perframe", 1))",
+         0},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Game().run(std::string("openWindow() ") + c.script);
+        EXPECT_EQ(outcome.status, c.status) << c.script << outcome.err;
+    }
+}
+
 TEST(Frame, ThreadsFireTheGroupThatTheFrameFires) {
     EXPECT_TRUE(Game()
                     .run(R"(

@@ -199,6 +199,29 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
         exit())lua");
 }
 
+// A game ends a thread that waits on a socket by closing the socket; the game could not end otherwise.
+TEST(Network, ClosingASocketEndsTheWaitOfAThreadOnIt) {
+    Game().check(R"lua(
+        opensocket()
+        local listener = socket.bind("127.0.0.1", 0)
+        local server = socket.bind("127.0.0.1", 0)
+        local address, port = server:getsockname()
+        local client = socket.connect(address, port)
+        local udp = socket.udp() assert(udp:setsockname("127.0.0.1", 0))
+        for _, case in ipairs{{udp, "receive"}, {listener, "accept"}, {server:accept(), "receive"}} do
+            waiting, result = nil, nil
+            function wait() waiting = true result = {case[1][case[2]](case[1])} end
+            new(5632, "wait")
+            while not waiting do sleep(0.001) end
+            sleep(0.02)
+            case[1]:close()
+            local deadline = socket.gettime() + 2
+            while not result and socket.gettime() < deadline do sleep(0.001) end
+            expect({result ~= nil, result and result[1]}, {true, nil})
+        end
+        exit())lua");
+}
+
 TEST(GameObject, RunsItsMethodsThroughItsLife) {
     const Outcome outcome = Game().run(R"(
         local calls = {}
