@@ -49,7 +49,28 @@ new(261, "m")
 setp(2048, 0, -10, 0)
 
 local function someNode() return #nodes > 0 and pick(nodes) or nil end
-local function select() local node = someNode() if node then call(state, 0x100101, node) end end
+-- Nodes are selected in a scene, and a callback's own selection loses its scene and document when the level is freed:
+-- the selection with the level's is kept, and a level that does not load again is made empty.
+local level
+local function keepLevel(loaded)
+    local found
+    if loaded then found = ({call(state, 262, "yard")})[2] end
+    if type(found) ~= "number" then
+        if not loaded then call(new, 5891, 1) end
+        call(new, 262, "yard")
+    end
+    level = state(4617)
+end
+local function yard() call(state, 4616, level) end
+keepLevel(true)
+
+local function select()
+    local node = someNode()
+    if node then
+        yard()
+        call(state, 0x100101, node)
+    end
+end
 
 local function make()
     call(state, 257, pick(meshes))
@@ -126,11 +147,14 @@ local function churn()
         if random(2) == 1 then table.remove(nodes, at) end -- the rest stay, stale, for later calls
     elseif kind == 3 then
         local what = random(6)
-        if what == 1 then call(free, 5634, 0) call(stream, "yard.dat") call(load, "g") call(state, 262, "yard")
+        if what == 1 then
+            call(free, 5634, 0) call(stream, "yard.dat")
+            local _, loaded = call(load, "g")
+            keepLevel(loaded == true)
         elseif what == 2 then
             -- Collision groups are named after their objects' ids, which come from the count of all objects.
             call(addeventcb, 261, "collcb" .. random(3000), 1) call(addeventcb, 262, "collcb" .. random(3000), 2)
-        elseif what == 3 then call(kill, 262, true)
+        elseif what == 3 then call(kill, 262, true) keepLevel(true)
         else call(tick) end
     else call(copy, 0x100101) end
 end
