@@ -1,6 +1,7 @@
 #include "physics/contact_repair.h"
 
 #include "physics/physics_geom.h"
+#include "physics/physics_pose.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,6 @@
 
 namespace vek {
 namespace {
-
-bool isFinite(const dReal* value) {
-    return std::isfinite(value[0]) && std::isfinite(value[1]) && std::isfinite(value[2]);
-}
 
 bool isUnit(const dReal* value) {
     return std::abs(value[0] * value[0] + value[1] * value[1] + value[2] * value[2] - 1) < 1e-3;

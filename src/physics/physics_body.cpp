@@ -26,10 +26,6 @@ bool withinReach(const dReal* value) {
            std::abs(value[2]) <= PhysicsReach;
 }
 
-bool isFinite(const dReal* value, int count = 3) {
-    return std::all_of(value, value + count, [](dReal entry) { return std::isfinite(entry); });
-}
-
 } // namespace
 
 PhysicsBody::~PhysicsBody() {

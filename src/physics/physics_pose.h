@@ -5,6 +5,8 @@
 
 #include <ode/ode.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vek {
@@ -19,5 +21,10 @@ struct OdePose {
 std::optional<OdePose> odePose(const Transform& transform);
 /// Replaces the transform's position and axes.
 void applyOdePose(const dReal* position, const dReal* rotation, Transform& transform);
+
+/// Whether the library's vector (or, with a count of 4, quaternion) holds only numbers.
+inline bool isFinite(const dReal* values, int count = 3) {
+    return std::all_of(values, values + count, [](dReal value) { return std::isfinite(value); });
+}
 
 } // namespace vek
