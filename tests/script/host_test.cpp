@@ -173,14 +173,15 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
     Game().check(R"lua(
         expect(opensocket(), socket)
         local guid = "{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}"
-        local server, stranger = socket.udp(), socket.udp()
-        assert(server:setsockname("127.0.0.1", 0))
+        local server, stranger, planter = socket.udp(), socket.udp(), socket.udp()
+        assert(server:setsockname("127.0.0.1", 0) and planter:setsockname("127.0.0.2", 0))
         local _, port = server:getsockname()
         function answer()
             local query, address, from = server:receivefrom() -- blocks, while the main thread goes on
             expect(query, "VEK?" .. guid)
             stranger:sendto("VEK!" .. guid:gsub("D", "0") .. "another game", address, from)
             stranger:sendto("VEK!", address, from)
+            planter:sendto("VEK!" .. guid .. "never asked", address, from) -- a sound answer, from a host not asked
             for i = 1, 2 do server:sendto("VEK!" .. guid .. ("n"):rep(40), address, from) end
         end
         new(5632, "answer")
