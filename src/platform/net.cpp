@@ -36,22 +36,52 @@ std::vector<uint32_t> resolve(const std::string& host) {
     return addresses;
 }
 
-bool isBroadcastOfAnInterface(uint32_t address) {
+bool holds(const sockaddr* socketAddress, uint32_t address) {
+    return socketAddress && socketAddress->sa_family == AF_INET &&
+           reinterpret_cast<const sockaddr_in*>(socketAddress)->sin_addr.s_addr == address;
+}
+
+/// Whether an interface of this machine has the address as its own, or as its broadcast address.
+bool isOfAnInterface(uint32_t address, bool asBroadcast) {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool found = false;
-    for (const ifaddrs* each = interfaces; each && !found; each = each->ifa_next) {
-        const sockaddr* broadcast = (each->ifa_flags & IFF_BROADCAST) ? each->ifa_broadaddr : nullptr;
-        found = broadcast && broadcast->sa_family == AF_INET &&
-                reinterpret_cast<const sockaddr_in*>(broadcast)->sin_addr.s_addr == address;
-    }
+    for (const ifaddrs* each = interfaces; each && !found; each = each->ifa_next)
+        found = asBroadcast ? (each->ifa_flags & IFF_BROADCAST) && holds(each->ifa_broadaddr, address)
+                            : holds(each->ifa_addr, address);
     freeifaddrs(interfaces);
     return found;
 }
 
 /// Whether a query sent there reaches many machines, so that an answer may come from any address.
 bool reachesMany(uint32_t address) {
-    return address == htonl(INADDR_BROADCAST) || IN_MULTICAST(ntohl(address)) || isBroadcastOfAnInterface(address);
+    return address == htonl(INADDR_BROADCAST) || IN_MULTICAST(ntohl(address)) || isOfAnInterface(address, true);
+}
+
+bool isOnThisMachine(uint32_t address) {
+    return (ntohl(address) >> IN_CLASSA_NSHIFT) == IN_LOOPBACKNET || isOfAnInterface(address, false);
+}
+
+/// The address that a query to that address is sent from.
+std::optional<uint32_t> sourceTowards(uint32_t address, uint16_t port) {
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return std::nullopt;
+    const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {address}};
+    sockaddr_in source{};
+    socklen_t sourceSize = sizeof source;
+    const bool known = connect(probe, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&source), &sourceSize) == 0;
+    close(probe);
+    return known ? std::optional(source.sin_addr.s_addr) : std::nullopt;
+}
+
+/// The addresses whose answers count, the first being the one asked; none for any address.
+std::vector<uint32_t> answerersOf(std::vector<uint32_t> addresses, uint16_t port) {
+    if (reachesMany(addresses.front())) return {};
+    // A host of this machine that listens on all its addresses answers from the one that the query came from.
+    if (isOnThisMachine(addresses.front()))
+        if (const std::optional<uint32_t> source = sourceTowards(addresses.front(), port)) addresses.push_back(*source);
+    return addresses;
 }
 
 std::optional<FoundHost> parseAnswer(std::string_view datagram, const sockaddr_in& sender) {
@@ -68,7 +98,7 @@ HostSearch::HostSearch(const std::string& host, uint16_t port) : port_(port ? po
     std::vector<uint32_t> addresses = resolve(host);
     if (addresses.empty()) return;
     asked_ = addresses.front();
-    if (!reachesMany(asked_)) answerers_ = std::move(addresses);
+    answerers_ = answerersOf(std::move(addresses), port_);
     socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int on = 1;
     if (isRunning()) setsockopt(socket_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);

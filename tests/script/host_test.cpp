@@ -200,6 +200,26 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
         exit())lua");
 }
 
+// A host that listens on every address of this machine answers from the address that the query was sent from.
+TEST(Network, ASearchOfThisMachineHearsTheAddressThatAsked) {
+    Game().check(R"lua(
+        opensocket()
+        local server = socket.udp()
+        assert(server:setsockname("*", 0))
+        local _, port = server:getsockname()
+        function answer()
+            local _, address, from = server:receivefrom()
+            server:sendto("VEK!{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}everywhere", address, from)
+        end
+        new(5632, "answer")
+        local hosts = {}
+        function host(text) table.insert(hosts, text) end
+        function none() end
+        assert(net(4609, "none", "none") and net(4617, "host", "127.0.0.2", port))
+        expect(hosts, {"everywhere ( 127.0.0.1:" .. port .. " )"})
+        exit())lua");
+}
+
 // A game ends a thread that waits on a socket by closing the socket; the game could not end otherwise.
 TEST(Network, ClosingASocketEndsTheWaitOfAThreadOnIt) {
     Game().check(R"lua(
