@@ -18,7 +18,8 @@ struct FoundHost {
 class HostSearch {
 public:
     /// An empty host is every machine of the local network, and port 0 the default port. A search of one host hears
-    /// only the addresses that its name stands for; one that reaches many machines hears any.
+    /// only the addresses that its name stands for, and the one that it sends from if the host is this machine; one
+    /// that reaches many machines hears any.
     HostSearch(const std::string& host, uint16_t port);
     HostSearch(const HostSearch&) = delete;
     ~HostSearch();
