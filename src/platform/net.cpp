@@ -58,8 +58,10 @@ bool reachesMany(uint32_t address) {
     return address == htonl(INADDR_BROADCAST) || IN_MULTICAST(ntohl(address)) || isOfAnInterface(address, true);
 }
 
+/// A query to 0.0.0.0 reaches this machine too.
 bool isOnThisMachine(uint32_t address) {
-    return (ntohl(address) >> IN_CLASSA_NSHIFT) == IN_LOOPBACKNET || isOfAnInterface(address, false);
+    return address == htonl(INADDR_ANY) || (ntohl(address) >> IN_CLASSA_NSHIFT) == IN_LOOPBACKNET ||
+           isOfAnInterface(address, false);
 }
 
 /// The address that a query to that address is sent from.

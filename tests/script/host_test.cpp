@@ -207,16 +207,23 @@ TEST(Network, ASearchOfThisMachineHearsTheAddressThatAsked) {
         local server = socket.udp()
         assert(server:setsockname("*", 0))
         local _, port = server:getsockname()
+        server:settimeout(0.05)
         function answer()
-            local _, address, from = server:receivefrom()
-            server:sendto("VEK!{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}everywhere", address, from)
+            while not done do
+                local query, address, from = server:receivefrom()
+                if query then server:sendto("VEK!{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}everywhere", address, from) end
+            end
         end
         new(5632, "answer")
-        local hosts = {}
         function host(text) table.insert(hosts, text) end
         function none() end
-        assert(net(4609, "none", "none") and net(4617, "host", "127.0.0.2", port))
-        expect(hosts, {"everywhere ( 127.0.0.1:" .. port .. " )"})
+        assert(net(4609, "none", "none"))
+        for _, asked in ipairs{"127.0.0.2", "0.0.0.0"} do
+            hosts = {}
+            assert(net(4617, "host", asked, port))
+            expect(hosts, {"everywhere ( 127.0.0.1:" .. port .. " )"})
+        end
+        done = true
         exit())lua");
 }
 
