@@ -173,14 +173,15 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
     Game().check(R"lua(
         expect(opensocket(), socket)
         local guid = "{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}"
-        local server, stranger = socket.udp(), socket.udp()
-        assert(server:setsockname("127.0.0.1", 0))
+        local server, stranger, planter = socket.udp(), socket.udp(), socket.udp()
+        assert(server:setsockname("127.0.0.1", 0) and planter:setsockname("127.0.0.2", 0))
         local _, port = server:getsockname()
         function answer()
             local query, address, from = server:receivefrom() -- blocks, while the main thread goes on
             expect(query, "VEK?" .. guid)
             stranger:sendto("VEK!" .. guid:gsub("D", "0") .. "another game", address, from)
             stranger:sendto("VEK!", address, from)
+            planter:sendto("VEK!" .. guid .. "never asked", address, from) -- a sound answer, from a host not asked
             for i = 1, 2 do server:sendto("VEK!" .. guid .. ("n"):rep(40), address, from) end
         end
         new(5632, "answer")
@@ -196,6 +197,33 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
         assert(socket.gettime() > start)
         expect({#providers, messages}, {1, 2})
         expect(hosts, {("n"):rep(30) .. " ( 127.0.0.1:" .. port .. " )"})
+        exit())lua");
+}
+
+// A host that listens on every address of this machine answers from the address that the query was sent from.
+TEST(Network, ASearchOfThisMachineHearsTheAddressThatAsked) {
+    Game().check(R"lua(
+        opensocket()
+        local server = socket.udp()
+        assert(server:setsockname("*", 0))
+        local _, port = server:getsockname()
+        server:settimeout(0.05)
+        function answer()
+            while not done do
+                local query, address, from = server:receivefrom()
+                if query then server:sendto("VEK!{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}everywhere", address, from) end
+            end
+        end
+        new(5632, "answer")
+        function host(text) table.insert(hosts, text) end
+        function none() end
+        assert(net(4609, "none", "none"))
+        for _, asked in ipairs{"127.0.0.2", "0.0.0.0"} do
+            hosts = {}
+            assert(net(4617, "host", asked, port))
+            expect(hosts, {"everywhere ( 127.0.0.1:" .. port .. " )"})
+        end
+        done = true
         exit())lua");
 }
 
