@@ -18,9 +18,10 @@ namespace {
 constexpr std::string_view Tag = "vekparticleemitter";
 constexpr float LowestFrequency = 1e-8f;
 constexpr int MaxEmissionsPerFrame = 65'536;
-/// Each emission runs the whole program, so a frame's emissions run at most this many operations in all: the count of a
-/// program of up to 256 operations, fewer emissions of a longer one. Work, not time, keeps the result repeatable.
-constexpr int64_t MaxOperationsPerFrame = int64_t(MaxEmissionsPerFrame) * 256;
+/// Each emission runs the whole program, so a frame's emissions run at most this many operations in all: the whole
+/// count for a program of up to 64 operations, fewer emissions of a longer one. Even of the dearest operations, that
+/// is a fifth of a second. Work, not time, keeps the result repeatable.
+constexpr int64_t MaxOperationsPerFrame = int64_t(MaxEmissionsPerFrame) * 64;
 
 class EmissionTimer : public TimedEvent {
 public:
