@@ -117,9 +117,11 @@ bool Stream::findStreams() {
 int Stream::chooseThreads(std::string* refusal) {
     const int index = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (index < 0) return 1; // nothing to refuse
-    // A search that failed on pictures too large leaves their size unknown, but the header told it.
+    // A search that failed on pictures too large leaves their size unknown, but the header told it. The search may
+    // also have found streams that the header did not tell of.
     const AVCodecParameters& found = *input_->streams[index]->codecpar;
-    const Size size = found.width > 0 && found.height > 0 ? Size{found.width, found.height} : claimedSizes_.at(index);
+    const Size claimed = size_t(index) < claimedSizes_.size() ? claimedSizes_[index] : Size{};
+    const Size size = found.width > 0 && found.height > 0 ? Size{found.width, found.height} : claimed;
     if (size.width <= 0 || size.height <= 0) return 1; // the decoder's own limit holds it
     if (std::string reason = refusalOf(size, fileSize_); !reason.empty()) {
         if (refusal) *refusal = std::move(reason);
