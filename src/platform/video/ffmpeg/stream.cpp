@@ -22,8 +22,8 @@ constexpr double DefaultFrameRate = 25;
 /// A picture of a film is held many times over: by the decoder, which keeps those that others refer to, by the scaler,
 /// by the three frames of the hand-off to the texture and by the texture itself. So pictures of more than
 /// `RoomyFilmPixels` need a byte of file for every `FilmPixelsPerByte` of them, and the decoder may hold
-/// `RoomyDecoderBytes` of pictures, or `DecoderBytesPerFileByte` for each byte of a larger file. A file under a
-/// megabyte then never takes more than a couple of hundred megabytes, however well it is compressed.
+/// `RoomyDecoderBytes` of pictures, or `DecoderBytesPerFileByte` for each byte of a larger file. A film file under a
+/// megabyte then costs some 150 MB at the most, however well it is compressed.
 constexpr int64_t RoomyFilmPixels = 2048 * 1024, FilmPixelsPerByte = 2;
 constexpr int64_t RoomyDecoderBytes = 64 << 20, DecoderBytesPerFileByte = 64;
 /// Each further decoding thread holds pictures of its own, so large pictures get fewer of them.
@@ -65,7 +65,6 @@ std::unique_ptr<Stream> Stream::openFile(const std::string& path, AVMediaType ty
     if (!stream->openInput("file:" + path, nullptr)) return nullptr;
     // A header that claims too large pictures can make the search fail, and is told of all the same.
     const bool found = stream->findStreams();
-
     const int threads = type == AVMEDIA_TYPE_VIDEO ? stream->chooseThreads(refusal) : 1;
     if (found && threads > 0 && stream->startDecoding(type, threads)) return stream;
     if (refusal && refusal->empty() && stream->budget_->hasRefused())
