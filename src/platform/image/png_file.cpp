@@ -1,4 +1,4 @@
-#include "render/png.h"
+#include "platform/image/png_file.h"
 
 #include "base/scoped.h"
 #include "platform/image/picture_file.h"
@@ -10,6 +10,14 @@
 namespace vek {
 
 namespace {
+
+enum class Layout { AsStored, Bgra };
+
+/// What a read found, besides the pixels.
+struct Outcome {
+    Refusal refusal;
+    bool hasAlpha = false;
+};
 
 [[noreturn]] void giveUp(png_structp png, const char*) {
     png_longjmp(png, 1);
@@ -30,26 +38,39 @@ void appendBytes(png_structp png, uint8_t* data, size_t size) {
 }
 
 /// Whether the file's data holds every pixel that its header claims, as stored, before the rows are made for them.
-bool holdsAllPixels(png_structp png, png_infop info, ByteView file) {
+bool holdsAllPixels(png_structp png, png_infop info, ByteView file, Refusal& refusal) {
     const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const int64_t bits = png_get_bit_depth(png, info) * png_get_channels(png, info);
-    return isSensibleImageSize(width, height, file.size()) && holdsPngData(file, width * height * bits / 8);
+    if (const std::optional<Refusal> tooLarge = sizeRefusal(width, height, file.size(), PngPixelsPerByte)) {
+        refusal = *tooLarge;
+        return false;
+    }
+    return holdsPngData(file, width * height * bits / 8);
+}
+
+void setLayout(png_structp png, Layout layout) {
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (layout == Layout::AsStored) return;
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
 }
 
 // An error jumps back into these two functions, so nothing in them may need a destructor.
 
-bool readRows(png_structp png, png_infop info, ByteView file, Raster& raster) {
+bool readRows(png_structp png, png_infop info, ByteView file, Layout layout, Raster& raster, Outcome& outcome) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    if (!holdsAllPixels(png, info, file)) return false;
-    const int width = int(png_get_image_width(png, info)), height = int(png_get_image_height(png, info));
-    raster.size = {width, height};
+    if (!holdsAllPixels(png, info, file, outcome.refusal)) return false;
+    raster.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
 
-    png_set_expand(png);
-    png_set_strip_16(png);
+    setLayout(png, layout);
+    // Each pass fills in the rows of the one buffer, which is all the memory that an interlaced file takes.
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     raster.channels = png_get_channels(png, info);
+    outcome.hasAlpha = png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA;
     const size_t pitch = png_get_rowbytes(png, info);
     raster.pixels.resize(pitch * raster.size.height);
     for (int pass = 0; pass < passes; ++pass)
@@ -67,17 +88,30 @@ bool writeRows(png_structp png, png_infop info, Size size, ByteView rgb) {
     return true;
 }
 
-} // namespace
-
-std::optional<Raster> readPng(ByteView file) {
+bool read(ByteView file, Layout layout, Raster& raster, Outcome& outcome) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
     ByteView rest = file;
     png_set_read_fn(png, &rest, takeBytes);
+    return info && readRows(png, info, file, layout, raster, outcome);
+}
+
+} // namespace
+
+std::optional<Raster> readPng(ByteView file) {
     Raster raster;
-    if (!info || !readRows(png, info, file, raster)) return std::nullopt;
+    Outcome outcome;
+    if (!read(file, Layout::AsStored, raster, outcome)) return std::nullopt;
     return raster;
+}
+
+DecodedPicture decodePng(ByteView file) {
+    Raster raster;
+    Outcome outcome;
+    if (!read(file, Layout::Bgra, raster, outcome)) return outcome.refusal;
+    return gpu::Picture::flat(outcome.hasAlpha ? gpu::Format::A8R8G8B8 : gpu::Format::X8R8G8B8, raster.size,
+                              std::move(raster.pixels));
 }
 
 std::optional<Bytes> encodePng(Size size, ByteView rgb) {
