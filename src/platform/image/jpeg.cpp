@@ -31,9 +31,14 @@ void onProgress(j_common_ptr decoder) {
     if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > MaxScans) giveUp(decoder);
 }
 
-/// What made the library give up.
-Refusal refusalOf(const jpeg_error_mgr& errors) {
-    switch (errors.msg_code) {
+/// Why the file was not decoded: its size, or what made the library give up.
+Refusal refusalOf(const jpeg_decompress_struct& decoder, size_t fileSize) {
+    const bool hasSize = decoder.image_width > 0 && decoder.image_height > 0;
+    if (std::optional<Refusal> tooLarge =
+            hasSize ? sizeRefusal(decoder.image_width, decoder.image_height, fileSize, JpegPixelsPerByte)
+                    : std::nullopt)
+        return *tooLarge;
+    switch (decoder.err->msg_code) {
     case JERR_BAD_PRECISION: return unreadable("a JPEG of more than 8 bits a sample");
     case JERR_SOF_UNSUPPORTED: return unreadable("a lossless or hierarchical JPEG");
     case JERR_CONVERSION_NOTIMPL:
@@ -59,28 +64,21 @@ void inkToColour(std::span<uint8_t> row, bool inverted) {
     }
 }
 
-bool hasSensibleSize(const jpeg_decompress_struct& decoder, size_t fileSize, Refusal& refusal) {
-    const std::optional<Refusal> tooLarge =
-        sizeRefusal(decoder.image_width, decoder.image_height, fileSize, JpegPixelsPerByte);
-    if (tooLarge) refusal = *tooLarge;
-    return !tooLarge;
-}
-
 /// An error jumps back into this function, so nothing here may need a destructor.
-bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels, Refusal& refusal) {
+bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
     std::jmp_buf failure;
     decoder.client_data = &failure;
-    if (setjmp(failure)) {
-        refusal = refusalOf(*decoder.err);
-        return false;
-    }
+    if (setjmp(failure)) return false;
 
     jpeg_progress_mgr progress = {.progress_monitor = onProgress};
     jpeg_create_decompress(&decoder);
     decoder.progress = &progress;
     jpeg_mem_src(&decoder, file.data(), file.size());
     jpeg_read_header(&decoder, TRUE);
-    if (!hasSensibleSize(decoder, file.size(), refusal)) return false;
+    const int64_t width = decoder.image_width, height = decoder.image_height;
+    if (!isSensibleImageSize(width, height, file.size()) ||
+        !canHoldPixels(file.size(), width, height, JpegPixelsPerByte))
+        return false;
 
     // The library turns YCCK into CMYK, but neither into colour.
     const bool ink = isInk(decoder.jpeg_color_space);
@@ -108,8 +106,7 @@ DecodedPicture decodeJpeg(ByteView file) {
     const ScopeExit destroy([&] { jpeg_destroy_decompress(&decoder); });
 
     Bytes pixels;
-    Refusal refusal;
-    if (!decompress(decoder, file, pixels, refusal)) return refusal;
+    if (!decompress(decoder, file, pixels)) return refusalOf(decoder, file.size());
     return gpu::Picture::flat(gpu::Format::X8R8G8B8, {int(decoder.output_width), int(decoder.output_height)},
                               std::move(pixels));
 }

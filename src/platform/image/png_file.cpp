@@ -13,12 +13,6 @@ namespace {
 
 enum class Layout { AsStored, Bgra };
 
-/// What a read found, besides the pixels.
-struct Outcome {
-    Refusal refusal;
-    bool hasAlpha = false;
-};
-
 [[noreturn]] void giveUp(png_structp png, const char*) {
     png_longjmp(png, 1);
 }
@@ -38,14 +32,11 @@ void appendBytes(png_structp png, uint8_t* data, size_t size) {
 }
 
 /// Whether the file's data holds every pixel that its header claims, as stored, before the rows are made for them.
-bool holdsAllPixels(png_structp png, png_infop info, ByteView file, Refusal& refusal) {
+bool holdsAllPixels(png_structp png, png_infop info, ByteView file) {
     const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const int64_t bits = png_get_bit_depth(png, info) * png_get_channels(png, info);
-    if (const std::optional<Refusal> tooLarge = sizeRefusal(width, height, file.size(), PngPixelsPerByte)) {
-        refusal = *tooLarge;
-        return false;
-    }
-    return holdsPngData(file, width * height * bits / 8);
+    return isSensibleImageSize(width, height, file.size()) &&
+           canHoldPixels(file.size(), width, height, PngPixelsPerByte) && holdsPngData(file, width * height * bits / 8);
 }
 
 void setLayout(png_structp png, Layout layout) {
@@ -59,10 +50,10 @@ void setLayout(png_structp png, Layout layout) {
 
 // An error jumps back into these two functions, so nothing in them may need a destructor.
 
-bool readRows(png_structp png, png_infop info, ByteView file, Layout layout, Raster& raster, Outcome& outcome) {
+bool readRows(png_structp png, png_infop info, ByteView file, Layout layout, Raster& raster, bool& hasAlpha) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    if (!holdsAllPixels(png, info, file, outcome.refusal)) return false;
+    if (!holdsAllPixels(png, info, file)) return false;
     raster.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
 
     setLayout(png, layout);
@@ -70,7 +61,7 @@ bool readRows(png_structp png, png_infop info, ByteView file, Layout layout, Ras
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     raster.channels = png_get_channels(png, info);
-    outcome.hasAlpha = png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA;
+    hasAlpha = png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA;
     const size_t pitch = png_get_rowbytes(png, info);
     raster.pixels.resize(pitch * raster.size.height);
     for (int pass = 0; pass < passes; ++pass)
@@ -88,29 +79,35 @@ bool writeRows(png_structp png, png_infop info, Size size, ByteView rgb) {
     return true;
 }
 
-bool read(ByteView file, Layout layout, Raster& raster, Outcome& outcome) {
+/// Nothing once the raster holds the pixels; else why not.
+std::optional<Refusal> read(ByteView file, Layout layout, Raster& raster, bool& hasAlpha) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
     ByteView rest = file;
     png_set_read_fn(png, &rest, takeBytes);
-    return info && readRows(png, info, file, layout, raster, outcome);
+    if (!info) return damaged();
+    if (readRows(png, info, file, layout, raster, hasAlpha)) return std::nullopt;
+    // A header that was read may claim too much; anything else is damage.
+    const int64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width > 0 && height > 0) return sizeRefusal(width, height, file.size(), PngPixelsPerByte).value_or(damaged());
+    return damaged();
 }
 
 } // namespace
 
 std::optional<Raster> readPng(ByteView file) {
     Raster raster;
-    Outcome outcome;
-    if (!read(file, Layout::AsStored, raster, outcome)) return std::nullopt;
+    bool hasAlpha;
+    if (read(file, Layout::AsStored, raster, hasAlpha)) return std::nullopt;
     return raster;
 }
 
 DecodedPicture decodePng(ByteView file) {
     Raster raster;
-    Outcome outcome;
-    if (!read(file, Layout::Bgra, raster, outcome)) return outcome.refusal;
-    return gpu::Picture::flat(outcome.hasAlpha ? gpu::Format::A8R8G8B8 : gpu::Format::X8R8G8B8, raster.size,
+    bool hasAlpha;
+    if (std::optional<Refusal> refusal = read(file, Layout::Bgra, raster, hasAlpha)) return *refusal;
+    return gpu::Picture::flat(hasAlpha ? gpu::Format::A8R8G8B8 : gpu::Format::X8R8G8B8, raster.size,
                               std::move(raster.pixels));
 }
 
