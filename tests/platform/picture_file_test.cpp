@@ -234,6 +234,8 @@ TEST(PictureFile, SaysWhyItRefusesAFile) {
         {"", "missing or empty"},
         {"GIF89a\x01\0\x01\0\0\0\0;"s, unreadable + ": GIF"},
         {"not a picture", unreadable},
+        {"RIFF", unreadable},
+        {"RIFF\0\0\0\0WEBPVP8 "s, unreadable + ": WebP"},
         {Bitmap{.bits = 8, .coding = 1, .rows = "\0\0"s}.file(), unreadable + ": a run-length coded BMP"},
         {Bitmap{.headerLength = 64, .coding = 4}.file(), unreadable + ": an OS/2 BMP of Huffman or 24-bit run-length"},
         {Dds{1, 1, 0x40, 0, 24, {0xFF0000, 0xFF00, 0xFF}, 0, 0x200000}.with("123"), unreadable + ": a volume DDS"},

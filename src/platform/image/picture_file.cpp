@@ -70,15 +70,15 @@ std::optional<Refusal> knownUnreadable(std::string_view file) {
         {"GIF8", "GIF"}, {"II*"sv, "TIFF"}, {"MM\0*"sv, "TIFF"}, {"8BPS", "Photoshop"}, {"\0\0\1\0"sv, "icon"}};
     for (const auto& format : formats)
         if (file.starts_with(format.signature)) return unreadable(std::string(format.name));
-    if (file.starts_with("RIFF") && file.substr(8, 4) == "WEBP") return unreadable("WebP");
+    if (file.starts_with("RIFF") && file.size() >= 12 && file.substr(8, 4) == "WEBP") return unreadable("WebP");
     return std::nullopt;
 }
 
-/// A TGA file has no signature: what is not one of those either is no picture at all.
+/// A TGA file has no signature: what does not read as one is no picture at all.
 DecodedPicture decodeTga(ByteView file) {
     int width, height;
     if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr))
-        return knownUnreadable(asText(file)).value_or(unreadable(""));
+        return unreadable("");
     if (const std::optional<Refusal> refusal = sizeRefusal(width, height, file.size(), TgaPixelsPerByte))
         return *refusal;
     if (tgaPixelsHeld(file, int64_t(width) * height) < int64_t(width) * height) return damaged();
@@ -116,6 +116,7 @@ DecodedPicture decodePicture(ByteView file) {
     if (text.starts_with("\xFF\xD8")) return decodeJpeg(file);
     if (text.starts_with("\x89PNG")) return decodePng(file);
     if (text.starts_with("BM")) return decodeBitmap(file);
+    if (std::optional<Refusal> known = knownUnreadable(text)) return *known;
     return decodeTga(file);
 }
 
