@@ -239,7 +239,7 @@ TEST(PictureFile, SaysWhyItRefusesAFile) {
         {Bitmap{.bits = 8, .coding = 1, .rows = "\0\0"s}.file(), unreadable + ": a run-length coded BMP"},
         {Bitmap{.headerLength = 64, .coding = 4}.file(), unreadable + ": an OS/2 BMP of Huffman or 24-bit run-length"},
         {Dds{1, 1, 0x40, 0, 24, {0xFF0000, 0xFF00, 0xFF}, 0, 0x200000}.with("123"), unreadable + ": a volume DDS"},
-        {Dds{1, 1, 0x4, 116}.with(std::string(16, '\0')), unreadable + ": a floating-point DDS"},
+        {Dds{1, 1, 0x4, 116, 0, {}, 0, 0xFE00}.with(std::string(96, '\0')), unreadable + ": a floating-point DDS"},
         {dxt(Format(0x30315844)).with(std::string(64, 'x')), unreadable + ": a DDS with the extended header"},
         {Bitmap{}.file().substr(0, 60), "damaged"},
         {png({1, 1}, 8, 0, "\0x"s).substr(0, 45), "damaged"},

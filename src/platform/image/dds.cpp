@@ -124,14 +124,16 @@ bool isFloatingPoint(uint32_t code) {
     return code >= 111 && code <= 116;
 }
 
-/// Why a header that `formatOf` and `faceCount` find nothing in is refused.
-Refusal refusalOf(const Header& header) {
+/// Why a header of no known format, or of no shape that can be drawn, is refused.
+Refusal refusalOf(const Header& header, Format format) {
+    if (format == Format::Unknown) {
+        if (!(header.pixels.flags & PixelFormat::Coded)) return unreadable("a DDS of other bit masks");
+        if (header.pixels.code == 0x30315844) return unreadable("a DDS with the extended header");
+        if (isFloatingPoint(header.pixels.code)) return unreadable("a floating-point DDS");
+        return unreadable("a DDS of another format");
+    }
     if (header.shape & Header::Volume) return unreadable("a volume DDS");
-    if (header.shape & Header::Cube) return unreadable("a cube DDS without six square faces");
-    if (!(header.pixels.flags & PixelFormat::Coded)) return unreadable("a DDS of other masks");
-    if (header.pixels.code == 0x30315844) return unreadable("a DDS with the extended header");
-    if (isFloatingPoint(header.pixels.code)) return unreadable("a floating-point DDS");
-    return unreadable("a DDS of another format");
+    return unreadable("a cube DDS without six square faces");
 }
 
 } // namespace
@@ -144,7 +146,7 @@ DecodedPicture decodeDds(ByteView file) {
 
     gpu::Picture picture = {formatOf(header.pixels), {int(header.width), int(header.height)}};
     picture.faces.resize(faceCount(header));
-    if (picture.format == Format::Unknown || picture.faces.empty()) return refusalOf(header);
+    if (picture.format == Format::Unknown || picture.faces.empty()) return refusalOf(header, picture.format);
     if (std::optional<Refusal> refusal = sizeRefusal(header.width, header.height, file.size(), DdsPixelsPerByte))
         return *refusal;
 
