@@ -183,12 +183,14 @@ void stepPhysics(float seconds) {
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
-    exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    const bool exact = solverIterations == 0;
+    if (exact) exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    else exactStepCheck.skip();
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
     });
-    if (solverIterations == 0 && exactStepCheck.suits()) {
+    if (exact && exactStepCheck.suits()) {
         dWorldStep(ode.world, seconds);
     } else {
         dWorldSetQuickStepNumIterations(
