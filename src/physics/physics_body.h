@@ -82,7 +82,7 @@ public:
     void moveToCollisionSpace() override;
     const SurfaceSettings* surface() const override { return &surface_; }
     /// A body whose pose stopped being finite goes back to where it last was sound, at rest; one that has gone out of
-    /// reach stops there. Either is switched off.
+    /// reach stops there. Either is switched off. A body that is switched off was not moved, and is passed over.
     void restrain() override;
     void dropHandles() override;
 
@@ -101,7 +101,7 @@ private:
         double quaternion[4];
     };
 
-    void keepSoundPose();
+    void keepSoundPose(const double* position, const double* quaternion);
     void returnToSoundPose();
     void stop();
 

@@ -1,6 +1,7 @@
 #include "physics/physics_world.h"
 
 #include "base/scoped.h"
+#include "physics/broad_phase.h"
 #include "physics/collision_event_group.h"
 #include "physics/contact_repair.h"
 #include "physics/exact_step_check.h"
@@ -27,6 +28,7 @@ int maxContacts = 32;
 int solverIterations = 1;
 bool inPass = false;
 ExactStepCheck exactStepCheck;
+BroadPhase broadPhase;
 
 /// Whose collision group fires, and with which partner. Callbacks run once the library has finished walking the
 /// spaces, so that whatever they destroy or move is not under its feet.
@@ -110,7 +112,11 @@ void runPass(bool stepping, auto collide) {
 }
 
 void collideSpaces(Pass* pass, dSpaceID first, dSpaceID second) {
-    dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), pass, nearCallback);
+    broadPhase.collide2(first, second, pass, nearCallback);
+}
+
+void collideWithin(Pass* pass, dSpaceID space) {
+    broadPhase.collide(space, pass, nearCallback);
 }
 
 dSpaceID createSpace() {
@@ -183,12 +189,14 @@ void stepPhysics(float seconds) {
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
-    exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    const bool exact = solverIterations == 0;
+    if (exact) exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    else exactStepCheck.skip();
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
-        dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
+        collideWithin(pass, ode.dynamicSpace);
     });
-    if (solverIterations == 0 && exactStepCheck.suits()) {
+    if (exact && exactStepCheck.suits()) {
         dWorldStep(ode.world, seconds);
     } else {
         dWorldSetQuickStepNumIterations(
@@ -205,7 +213,7 @@ void testCollisions(CollisionTest test) {
         switch (test) {
         case CollisionTest::Static: return collideSpaces(pass, ode.staticSpace, ode.collisionSpace);
         case CollisionTest::Bodies: return collideSpaces(pass, ode.dynamicSpace, ode.collisionSpace);
-        default: return dSpaceCollide(ode.collisionSpace, pass, nearCallback);
+        default: return collideWithin(pass, ode.collisionSpace);
         }
     });
 }
