@@ -1,6 +1,7 @@
 #include "script/hand_offs.h"
 
 #include "base/fatal.h"
+#include "script/current_state.h"
 #include "script/interpreter_lock.h"
 #include "script/thread.h"
 
@@ -17,6 +18,7 @@ thread_local int hostLockDepth = 0;
 thread_local void (*waitingDuty)(bool waiting) = nullptr;
 
 std::atomic<bool> pauseRequested = false, pauseAcknowledged = false, framesEnded = false;
+void (*openEditHook)(bool setAside) = nullptr;
 
 /// Last before the next poll, so that a duty which holds the thread there is never passed by.
 void serveBetweenPolls() {
@@ -24,6 +26,25 @@ void serveBetweenPolls() {
     if (Thread::isMain()) FramePause::serve();
     if (waitingDuty) waitingDuty(true);
 }
+
+/// While a hold lasts, the frame that it interrupts keeps its selection and its open edit out of the holder's way:
+/// the holder works on a copy of the selection, and may lock and unlock as between frames.
+class FrameSetAside {
+public:
+    FrameSetAside() : frames_(CurrentState::holder()), holds_(CurrentState::record()) {
+        CurrentState::setHolder(&holds_);
+        if (openEditHook) openEditHook(true);
+    }
+    FrameSetAside(const FrameSetAside&) = delete;
+    ~FrameSetAside() {
+        if (openEditHook) openEditHook(false);
+        CurrentState::setHolder(frames_.get()); // an event that the holder freed leaves the default selection
+    }
+
+private:
+    Watch<CapturedState> frames_;
+    CapturedState holds_;
+};
 
 } // namespace
 
@@ -65,11 +86,18 @@ bool FramePause::isRequested() {
 
 /// A stop ends the hold: the holder may never let go (it may have ended), and no frame follows a stop.
 void FramePause::serve() {
-    while (pauseRequested && !quitRequested()) {
-        pauseAcknowledged = true;
-        sleepMilliseconds(8);
+    if (pauseRequested && !quitRequested()) {
+        const FrameSetAside aside;
+        do {
+            pauseAcknowledged = true;
+            sleepMilliseconds(8);
+        } while (pauseRequested && !quitRequested());
     }
     pauseAcknowledged = false;
+}
+
+void FramePause::setOpenEditHook(void (*hook)(bool setAside)) {
+    openEditHook = hook;
 }
 
 void FramePause::close() {

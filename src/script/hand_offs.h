@@ -30,8 +30,11 @@ public:
     static bool isRequested();
 
     /// The main loop's side: stays here for as long as a request stands and no stop has been requested. Only the
-    /// main thread calls it.
+    /// main thread calls it, between frames or in the middle of one. Either way the holder finds no edit open and
+    /// a selection of its own, a copy of the current one; the frame's come back when the hold ends.
     static void serve();
+    /// Sets the main thread's open edit aside (true) and brings it back (false); the edit belongs to a floor above.
+    static void setOpenEditHook(void (*hook)(bool setAside));
     /// There will be no more frames.
     static void close();
 };
