@@ -42,9 +42,17 @@ void ScriptEvent::fire() {
     callScript();
 }
 
+const void* ScriptEvent::callee() const {
+    return &ScriptHost::main();
+}
+
 void TimedScriptEvent::fire() {
     Event::fire();
     callScript();
+}
+
+const void* TimedScriptEvent::callee() const {
+    return &ScriptHost::main();
 }
 
 } // namespace vek

@@ -26,6 +26,10 @@ public:
     bool isActive() const { return active_; }
     StateRecord& capturedRecord() { return captured_.record; }
 
+    /// Whose callback the event calls, the name saying which: the host of a global function, the game object of a
+    /// method. Null for the program's own events.
+    virtual const void* callee() const { return nullptr; }
+
     /// The event whose `Event::fire` ran last.
     static Event* current();
 
@@ -63,12 +67,14 @@ class ScriptEvent : public Event {
 public:
     using Event::Event;
     void fire() override;
+    const void* callee() const override;
 };
 
 class TimedScriptEvent : public TimedEvent {
 public:
     using TimedEvent::TimedEvent;
     void fire() override;
+    const void* callee() const override;
 };
 
 } // namespace vek
