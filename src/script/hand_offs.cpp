@@ -6,6 +6,7 @@
 #include "script/thread.h"
 
 #include <atomic>
+#include <optional>
 
 namespace vek {
 
@@ -19,13 +20,6 @@ thread_local void (*waitingDuty)(bool waiting) = nullptr;
 
 std::atomic<bool> pauseRequested = false, pauseAcknowledged = false, framesEnded = false;
 void (*openEditHook)(bool setAside) = nullptr;
-
-/// Last before the next poll, so that a duty which holds the thread there is never passed by.
-void serveBetweenPolls() {
-    sleepMilliseconds(HostLockPollMilliseconds);
-    if (Thread::isMain()) FramePause::serve();
-    if (waitingDuty) waitingDuty(true);
-}
 
 /// While a hold lasts, the frame that it interrupts keeps its selection and its open edit out of the holder's way:
 /// the holder works on a copy of the selection, and may lock and unlock as between frames.
@@ -45,6 +39,27 @@ private:
     Watch<CapturedState> frames_;
     CapturedState holds_;
 };
+
+/// A stop ends the hold: the holder may never let go (it may have ended), and no frame follows a stop.
+void serveFramePause(bool inFrame) {
+    if (pauseRequested && !quitRequested()) {
+        std::optional<FrameSetAside> aside;
+        if (inFrame) aside.emplace();
+        do {
+            pauseAcknowledged = true;
+            sleepMilliseconds(8);
+        } while (pauseRequested && !quitRequested());
+    }
+    pauseAcknowledged = false;
+}
+
+/// Last before the next poll, so that a duty which holds the thread there is never passed by. The main thread waits
+/// here in the middle of its work.
+void serveBetweenPolls() {
+    sleepMilliseconds(HostLockPollMilliseconds);
+    if (Thread::isMain()) serveFramePause(true);
+    if (waitingDuty) waitingDuty(true);
+}
 
 } // namespace
 
@@ -84,16 +99,8 @@ bool FramePause::isRequested() {
     return pauseRequested;
 }
 
-/// A stop ends the hold: the holder may never let go (it may have ended), and no frame follows a stop.
 void FramePause::serve() {
-    if (pauseRequested && !quitRequested()) {
-        const FrameSetAside aside;
-        do {
-            pauseAcknowledged = true;
-            sleepMilliseconds(8);
-        } while (pauseRequested && !quitRequested());
-    }
-    pauseAcknowledged = false;
+    serveFramePause(false);
 }
 
 void FramePause::setOpenEditHook(void (*hook)(bool setAside)) {
