@@ -120,6 +120,8 @@ TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
     }
 }
 
+namespace {
+
 // The thread holds the host lock inside `trigger` and waits there for the loop, so the frame, which waits for that
 // lock in the middle of an edit, is held there. The holder must see nothing of the frame's selection and edit.
 const std::string HeldInTheMiddleOfAnEdit = R"(
@@ -164,6 +166,8 @@ std::string heldInTheMiddleOfAnEdit(const std::string& lock, const std::string& 
             script.replace(at, std::string(word).size(), text);
     return script;
 }
+
+} // namespace
 
 TEST(Frame, AHoldInTheMiddleOfAnEditSeesNeitherTheFramesEditNorItsSelection) {
     const struct {
