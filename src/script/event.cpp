@@ -32,6 +32,10 @@ Event* Event::current() {
     return currentEvent.get();
 }
 
+void Event::setCurrent(Event* event) {
+    currentEvent = event;
+}
+
 // Only the main host has the functions that make script events.
 void Event::callScript() {
     ScriptHost::main().callGlobal(name());

@@ -32,6 +32,8 @@ public:
 
     /// The event whose `Event::fire` ran last.
     static Event* current();
+    /// Makes an event that ran before the current one again, once what interrupted it is over.
+    static void setCurrent(Event* event);
 
 protected:
     /// Calls the global Lua function of the event's name, unprotected.

@@ -1,7 +1,7 @@
 #include "script/hand_offs.h"
 
 #include "base/fatal.h"
-#include "script/current_state.h"
+#include "script/event.h"
 #include "script/interpreter_lock.h"
 #include "script/thread.h"
 
@@ -22,10 +22,11 @@ std::atomic<bool> pauseRequested = false, pauseAcknowledged = false, framesEnded
 void (*openEditHook)(bool setAside) = nullptr;
 
 /// While a hold lasts, the frame that it interrupts keeps its selection and its open edit out of the holder's way:
-/// the holder works on a copy of the selection, and may lock and unlock as between frames.
+/// the holder works on a copy of the selection, and may lock and unlock as between frames. Afterwards the frame's
+/// `freecb()` still means the frame's callback, whatever the holder fired.
 class FrameSetAside {
 public:
-    FrameSetAside() : frames_(CurrentState::holder()), holds_(CurrentState::record()) {
+    FrameSetAside() : frames_(CurrentState::holder()), holds_(CurrentState::record()), event_(Event::current()) {
         CurrentState::setHolder(&holds_);
         if (openEditHook) openEditHook(true);
     }
@@ -33,11 +34,13 @@ public:
     ~FrameSetAside() {
         if (openEditHook) openEditHook(false);
         CurrentState::setHolder(frames_.get()); // an event that the holder freed leaves the default selection
+        Event::setCurrent(event_.get());
     }
 
 private:
     Watch<CapturedState> frames_;
     CapturedState holds_;
+    Watch<Event> event_;
 };
 
 /// A stop ends the hold: the holder may never let go (it may have ended), and no frame follows a stop.

@@ -198,6 +198,14 @@ TEST(Frame, AnEditWhoseObjectAHoldFreedComesBackAsNone) {
     EXPECT_TRUE(outcome.succeeded()) << outcome.err;
 }
 
+TEST(Frame, AfterAHoldTheFramesFreecbStillMeansItsOwnCallback) {
+    const std::string holder = R"(function h() fired = (fired or 0) + 1 end
+        new(cEVENT, "h") addeventcb("h", "h", 1) trigger("h"))";
+    const std::string frame = R"(unlock() freecb() trigger("h") expect(fired, 2))";
+    const Outcome outcome = Game().run(heldInTheMiddleOfAnEdit("lock(0x100101)", "0x100101", holder, frame));
+    EXPECT_TRUE(outcome.succeeded()) << outcome.err;
+}
+
 // No frame follows a stop, so a hold that is never let go no longer keeps the game from ending; nor does a thread
 // that asks for the hold while the ending frame waits for its host lock.
 TEST(Frame, AStopEndsTheGameThatAThreadHolds) {
