@@ -108,6 +108,55 @@ TEST(Events, CallbacksMayChangeTheGroupThatFiresThem) {
         exit())lua");
 }
 
+// Without the wait, such a pass never ends: the guard in `counted` ends the game then.
+TEST(Events, ACallbackThatAddsItselfAgainWaitsForTheNextPass) {
+    const std::string counted = R"(
+        openWindow()
+        runs = 0
+        function counted() runs = runs + 1 expect(runs < 100000, true) if runs == 5 then exit() end end
+    )";
+    const char* const cases[] = {
+        R"(function f() counted() freecb() addeventcb("f", "perframe", 1) end addeventcb("f", "perframe", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "render", 1) end addeventcb("f", "render", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "onkey", 1) end addeventcb("f", "onkey", 1)
+           function press() trigger("onkey") end addeventcb("press", "perframe", 1))",
+        R"(new(5891, 1) new(262, "stage") new(260, "eye") set(260, 262, math.pi / 2, 1, 1, 100)
+           lock(0x100104) translate(true, 0, 0, 10) unlock()
+           new(257, "ball", 2049, 8, 8) new(261, "red") new(0x100101)
+           function f() counted() freecb() addeventcb("f", "onvisible", 1) end addeventcb("f", "onvisible", 1)
+           function draw() render() end addeventcb("draw", "render", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "onexit", 1) end addeventcb("f", "onexit", 1) exit())",
+        R"(function f() counted() freecb() addtimedcb("f", 100, 1) end addtimedcb("f", 100, 1))",
+        R"(hero = GAMEOBJECT("hero")
+           function hero:f() counted() self:stop() self:addeventcb("f", "perframe", 1) end
+           hero:addeventcb("f", "perframe", 1))",
+        R"(hero = GAMEOBJECT("hero")
+           function hero:f() counted() self:stop() self:addtimedcb("f", 100, 1) end
+           hero:addtimedcb("f", 100, 1))",
+    };
+    for (const char* script : cases) EXPECT_TRUE(Game().run(counted + script).succeeded()) << script;
+}
+
+TEST(Events, OnlyTheCallbackThatRanWaitsForTheNextPass) {
+    Game().check(R"lua(
+        local calls = ""
+        local function note(letter) calls = calls .. letter expect(#calls < 100, true) end
+        local function fire(group) calls = "" trigger(group) return calls end
+        new(cEVENT, "g")
+        function f() note("f") freecb() addeventcb("f", "g", 1) addeventcb("h", "g", 2) end
+        function h() note("h") end
+        addeventcb("f", "g", 1)
+        expect({fire("g"), fire("g"), fire("g")}, {"fh", "fh", "hfh"})
+
+        new(cEVENT, "k")
+        a, b = GAMEOBJECT("a"), GAMEOBJECT("b")
+        function a:m() note("a") b:addeventcb("m", "k", 1) self:addeventcb("m", "k", 1) end
+        function b:m() note("b") end
+        a:addeventcb("m", "k", 1)
+        expect({fire("k"), fire("k")}, {"ab", "aba"})
+        exit())lua");
+}
+
 TEST(Events, EachHasASelectionOfItsOwn) {
     Game().check(R"lua(
         function count() seen = get(314) set(314, seen + 1) end
