@@ -18,6 +18,13 @@ constexpr size_t MaxFaceLength = 31;
 
 std::vector<std::unique_ptr<Font>> fonts;
 
+/// The fonts that hold an atlas, from the one drawn last, and the bytes that they hold together.
+std::list<Font*> recentFonts;
+size_t heldBytes = 0;
+
+/// What an open typeface takes: the library's tables for the face, and the pages of its file that have been read.
+constexpr size_t TypefaceBytes = size_t(32) << 10;
+
 // Kept from line to line, so that drawing allocates nothing.
 std::u32string lineCharacters;
 std::vector<TexturedVertex> pendingQuads;
@@ -122,29 +129,63 @@ void Font::deleteAll() {
     fonts.clear();
 }
 
-Font::Font(std::string_view face, int height) : face_(face), height_(height) {
-    if (auto typeface = Typeface::open(face_, height)) atlas_ = std::make_unique<GlyphAtlas>(std::move(typeface));
+Font::Font(std::string_view face, int height) : face_(face), height_(height) {}
+
+Font::~Font() {
+    if (atlas_) giveBack();
 }
 
-Font::~Font() = default;
+GlyphAtlas* Font::atlas() {
+    if (atlas_ || unusable_) return atlas_.get();
+    std::unique_ptr<Typeface> typeface = Typeface::open(face_, height_);
+    unusable_ = !typeface;
+    if (unusable_) return nullptr;
+    atlas_ = std::make_unique<GlyphAtlas>(std::move(typeface));
+    recency_ = recentFonts.insert(recentFonts.begin(), this);
+    return atlas_.get();
+}
+
+/// Fonts are in the order of their last frames, so those of this frame come first.
+void Font::noteUse(uint64_t frame) {
+    lastFrame_ = frame;
+    recentFonts.splice(recentFonts.begin(), recentFonts, recency_);
+    const size_t bytes = TypefaceBytes + atlas_->bytes();
+    heldBytes = heldBytes - bytes_ + bytes;
+    bytes_ = bytes;
+    while (heldBytes > Budget) {
+        Font& oldest = *recentFonts.back();
+        if (&oldest == this || (oldest.lastFrame_ == frame && heldBytes <= FrameCeiling)) break;
+        oldest.giveBack();
+    }
+}
+
+void Font::giveBack() {
+    heldBytes -= bytes_;
+    bytes_ = 0;
+    recentFonts.erase(recency_);
+    atlas_.reset();
+}
 
 int Font::drawText(int x, int y, std::string_view text, Argb colour) {
     RenderDevice* renderer = RenderDevice::current();
-    if (!atlas_ || !renderer || renderer->isDeviceLost()) return 0;
+    if (!renderer || renderer->isDeviceLost()) return 0;
+    GlyphAtlas* atlas = this->atlas();
+    if (!atlas) return 0;
     Device& device = renderer->device();
     const Size viewport = device.viewport();
 
     int64_t width = 0;
     decodeText(text, lineCharacters);
     for (const char32_t character : lineCharacters) {
-        GlyphAtlas::Glyph& glyph = atlas_->glyph(std::max(character, U' ')); // control characters are blanks
+        GlyphAtlas::Glyph& glyph = atlas->glyph(std::max(character, U' ')); // control characters are blanks
         const int64_t left = x + width + glyph.left, top = int64_t(y) + glyph.top;
         const bool visible =
             overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height);
-        if (visible && placeGlyph(device, *atlas_, glyph)) addQuad(float(left), float(top), glyph, colour);
+        if (visible && placeGlyph(device, *atlas, glyph)) addQuad(float(left), float(top), glyph, colour);
         width += glyph.advance;
     }
-    flushQuads(device, *atlas_);
+    flushQuads(device, *atlas);
+    noteUse(renderer->frameNumber());
     return int(std::min<int64_t>(width, std::numeric_limits<int>::max()));
 }
 

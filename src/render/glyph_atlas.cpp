@@ -7,6 +7,9 @@ namespace vek {
 namespace {
 
 constexpr int MinSide = 128, MaxSide = 4096;
+/// Sides grow in these steps beyond the glyph's own size, so that a glyph of a very large height costs not much more
+/// than itself.
+constexpr int SideStep = 64;
 /// Under multisampling, the edge of a glyph's quad may read the next texel.
 constexpr int Gap = 1;
 constexpr Argb ClearWhite = 0x00FFFFFF;
@@ -28,40 +31,49 @@ GlyphAtlas::Glyph& GlyphAtlas::findOrMeasure(char32_t character) {
 
 bool GlyphAtlas::place(Glyph& glyph) {
     const auto [width, height] = glyph.size;
-    if (rowEnd_ + width > side_) {
+    if (rowEnd_ + width > size_.width) {
         rowTop_ += rowHeight_;
         rowEnd_ = rowHeight_ = 0;
     }
-    if (width > side_ || rowTop_ + height > side_) return false;
+    if (width > size_.width || rowTop_ + height > size_.height) return false;
 
     const Bytes coverage = typeface_->coverage(glyph.character);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels_[(rowTop_ + y) * side_ + rowEnd_ + x] = ClearWhite | Argb(coverage[y * width + x]) << 24;
+            pixels_[(rowTop_ + y) * size_.width + rowEnd_ + x] = ClearWhite | Argb(coverage[y * width + x]) << 24;
     textureIsStale_ = true;
 
     glyph.placed = true;
-    glyph.uvTopLeft = Vector2{float(rowEnd_), float(rowTop_)} / float(side_);
-    glyph.uvBottomRight = glyph.uvTopLeft + Vector2{float(width), float(height)} / float(side_);
+    const float across = float(size_.width), down = float(size_.height);
+    glyph.uvTopLeft = {float(rowEnd_) / across, float(rowTop_) / down};
+    glyph.uvBottomRight = {float(rowEnd_ + width) / across, float(rowTop_ + height) / down};
     rowEnd_ += width + Gap;
     rowHeight_ = std::max(rowHeight_, height + Gap);
     return true;
 }
 
 void GlyphAtlas::makeRoomFor(const Glyph& glyph) {
-    const int needed = int(std::bit_ceil(unsigned(std::max(glyph.size.width, glyph.size.height))));
-    side_ = std::clamp(std::max(side_ * 2, needed), MinSide, MaxSide);
+    // The area doubles, wider first, so that a line of one height fills long rows.
+    Size next = size_.width <= size_.height ? Size{size_.width * 2, size_.height} : Size{size_.width, size_.height * 2};
+    const auto fit = [](int side, int needed) {
+        return std::clamp(std::max(side, (needed + SideStep - 1) / SideStep * SideStep), MinSide, MaxSide);
+    };
+    size_ = {fit(next.width, glyph.size.width), fit(next.height, glyph.size.height)};
     rowTop_ = rowEnd_ = rowHeight_ = 0;
-    pixels_.assign(size_t(side_) * side_, ClearWhite);
+    pixels_.assign(size_t(size_.width) * size_.height, ClearWhite);
     texture_.reset();
     for (auto& entry : glyphs_) entry.second.placed = false;
+}
+
+size_t GlyphAtlas::bytes() const {
+    return pixels_.capacity() * sizeof(Argb) * (texture_ ? 2 : 1) + glyphs_.size() * sizeof(Glyph);
 }
 
 gpu::Texture* GlyphAtlas::texture(gpu::Device& device) {
     const ByteView pixels = bytesOf(pixels_);
     if (!texture_)
-        texture_ = device.createTexture(
-            gpu::Picture::flat(gpu::Format::A8R8G8B8, {side_, side_}, {pixels.begin(), pixels.end()}));
+        texture_ =
+            device.createTexture(gpu::Picture::flat(gpu::Format::A8R8G8B8, size_, {pixels.begin(), pixels.end()}));
     else if (textureIsStale_) texture_->write(pixels);
     textureIsStale_ = false;
     return texture_.get();

@@ -9,6 +9,7 @@
 namespace vek {
 
 /// The glyphs of one typeface that have been drawn, packed in rows into one texture: white, with coverage as alpha.
+/// It is kept both in main memory and on the device, at four bytes a pixel in each.
 class GlyphAtlas {
 public:
     struct Glyph : GlyphMetrics {
@@ -23,8 +24,10 @@ public:
     Glyph& glyph(char32_t character);
     /// Paints the glyph into the atlas. False when there is no room.
     bool place(Glyph& glyph);
-    /// Starts again, empty and, up to a limit, larger and large enough for the glyph.
+    /// Starts again, empty and, up to a limit, twice as large and large enough for the glyph.
     void makeRoomFor(const Glyph& glyph);
+    /// What the glyphs take in main memory and on the device.
+    size_t bytes() const;
 
     /// With all that has been placed so far. Null when the device cannot make it.
     gpu::Texture* texture(gpu::Device& device);
@@ -36,7 +39,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::array<Glyph*, 256> latinGlyphs_ = {}; ///< a short cut into `glyphs_`
 
-    int side_ = 0;
+    Size size_;
     int rowTop_ = 0, rowEnd_ = 0, rowHeight_ = 0; ///< of the row that is being filled
     std::vector<Argb> pixels_;
     std::unique_ptr<gpu::Texture> texture_;
