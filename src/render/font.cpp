@@ -104,16 +104,39 @@ void addQuad(float left, float top, const GlyphAtlas::Glyph& glyph, Argb colour)
                                              {{left, bottom}, {}, colour, {from.x, to.y}}});
 }
 
-/// Making room moves the other glyphs, so what refers to them is drawn first.
-bool placeGlyph(Device& device, GlyphAtlas& atlas, GlyphAtlas::Glyph& glyph) {
-    if (glyph.placed || atlas.place(glyph)) return true;
-    flushQuads(device, atlas);
-    atlas.makeRoomFor(glyph);
-    return atlas.place(glyph);
-}
-
 bool overlaps(int64_t start, int length, int limit) {
     return length > 0 && start < limit && start + length > 0;
+}
+
+/// Where a glyph of a line is drawn, with the pen at `penX`.
+struct GlyphPlace {
+    int64_t left, top;
+    bool visible;
+};
+
+GlyphPlace placeOf(const GlyphAtlas::Glyph& glyph, int64_t penX, int y, Size viewport) {
+    const int64_t left = penX + glyph.left, top = int64_t(y) + glyph.top;
+    return {left, top,
+            overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height)};
+}
+
+GlyphAtlas::Glyph& glyphOf(GlyphAtlas& atlas, char32_t character) {
+    return atlas.glyph(std::max(character, U' ')); // control characters are blanks
+}
+
+/// The glyphs that show from the pen on, each once.
+std::span<const GlyphAtlas::Glyph* const> glyphsStillToShow(GlyphAtlas& atlas, size_t first, int64_t penX, int y,
+                                                            Size viewport) {
+    static std::vector<const GlyphAtlas::Glyph*> shown;
+    shown.clear();
+    for (size_t index = first; index < lineCharacters.size(); ++index) {
+        const GlyphAtlas::Glyph& glyph = glyphOf(atlas, lineCharacters[index]);
+        if (placeOf(glyph, penX, y, viewport).visible) shown.push_back(&glyph);
+        penX += glyph.advance;
+    }
+    std::ranges::sort(shown);
+    shown.erase(std::ranges::unique(shown).begin(), shown.end());
+    return shown;
 }
 
 } // namespace
@@ -176,12 +199,16 @@ int Font::drawText(int x, int y, std::string_view text, Argb colour) {
 
     int64_t width = 0;
     decodeText(text, lineCharacters);
-    for (const char32_t character : lineCharacters) {
-        GlyphAtlas::Glyph& glyph = atlas->glyph(std::max(character, U' ')); // control characters are blanks
-        const int64_t left = x + width + glyph.left, top = int64_t(y) + glyph.top;
-        const bool visible =
-            overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height);
-        if (visible && placeGlyph(device, *atlas, glyph)) addQuad(float(left), float(top), glyph, colour);
+    for (size_t index = 0; index < lineCharacters.size(); ++index) {
+        GlyphAtlas::Glyph& glyph = glyphOf(*atlas, lineCharacters[index]);
+        const GlyphPlace place = placeOf(glyph, x + width, y, viewport);
+        if (place.visible && !glyph.placed && !atlas->place(glyph)) {
+            // Making room moves the other glyphs, so what refers to them is drawn first.
+            flushQuads(device, *atlas);
+            atlas->makeRoomFor(glyphsStillToShow(*atlas, index, x + width, y, viewport));
+            atlas->place(glyph);
+        }
+        if (place.visible && glyph.placed) addQuad(float(place.left), float(place.top), glyph, colour);
         width += glyph.advance;
     }
     flushQuads(device, *atlas);

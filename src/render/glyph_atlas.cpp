@@ -52,13 +52,25 @@ bool GlyphAtlas::place(Glyph& glyph) {
     return true;
 }
 
-void GlyphAtlas::makeRoomFor(const Glyph& glyph) {
-    // The area doubles, wider first, so that a line of one height fills long rows.
-    Size next = size_.width <= size_.height ? Size{size_.width * 2, size_.height} : Size{size_.width, size_.height * 2};
+void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs) {
+    Size largest;
+    int64_t area = 0;
+    for (const Glyph* glyph : glyphs) {
+        const Size size = {glyph->size.width + Gap, glyph->size.height + Gap};
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+        area += int64_t(size.width) * size.height;
+    }
+    // Rows leave gaps, hence the quarter more. The area at least doubles, so that a few glyphs more each time cost
+    // few starts. It grows wider first, so that a line of one height fills long rows.
+    const int64_t wanted = std::max(int64_t(size_.width) * size_.height * 2, area + area / 4);
     const auto fit = [](int side, int needed) {
         return std::clamp(std::max(side, (needed + SideStep - 1) / SideStep * SideStep), MinSide, MaxSide);
     };
-    size_ = {fit(next.width, glyph.size.width), fit(next.height, glyph.size.height)};
+    size_ = {fit(size_.width, largest.width), fit(size_.height, largest.height)};
+    while (int64_t(size_.width) * size_.height < wanted && size_.height < MaxSide) {
+        int& side = size_.width <= size_.height && size_.width < MaxSide ? size_.width : size_.height;
+        side = std::min(side * 2, MaxSide);
+    }
     rowTop_ = rowEnd_ = rowHeight_ = 0;
     pixels_.assign(size_t(size_.width) * size_.height, ClearWhite);
     texture_.reset();

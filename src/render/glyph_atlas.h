@@ -4,6 +4,7 @@
 #include "platform/gpu/device.h"
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 namespace vek {
@@ -24,8 +25,8 @@ public:
     Glyph& glyph(char32_t character);
     /// Paints the glyph into the atlas. False when there is no room.
     bool place(Glyph& glyph);
-    /// Starts again, empty and, up to a limit, twice as large and large enough for the glyph.
-    void makeRoomFor(const Glyph& glyph);
+    /// Starts again, empty and, up to a limit, at least twice as large and large enough for the glyphs.
+    void makeRoomFor(std::span<const Glyph* const> glyphs);
     /// What the glyphs take in main memory and on the device.
     size_t bytes() const;
 
