@@ -87,7 +87,7 @@ void applyTextStates(Device& device, gpu::Texture& atlas) {
 void flushQuads(Device& device, GlyphAtlas& atlas) {
     if (pendingQuads.empty()) return;
     const ScopeExit forget([] { pendingQuads.clear(); });
-    gpu::Texture* texture = atlas.texture(device);
+    gpu::Texture* texture = atlas.texture();
     if (!texture) return;
     device.saveStates();
     applyTextStates(device, *texture);
@@ -205,7 +205,7 @@ int Font::drawText(int x, int y, std::string_view text, Argb colour) {
         if (place.visible && !glyph.placed && !atlas->place(glyph)) {
             // Making room moves the other glyphs, so what refers to them is drawn first.
             flushQuads(device, *atlas);
-            atlas->makeRoomFor(glyphsStillToShow(*atlas, index, x + width, y, viewport));
+            atlas->makeRoomFor(glyphsStillToShow(*atlas, index, x + width, y, viewport), device);
             atlas->place(glyph);
         }
         if (place.visible && glyph.placed) addQuad(float(place.left), float(place.top), glyph, colour);

@@ -12,7 +12,7 @@ constexpr int MinSide = 128, MaxSide = 4096;
 constexpr int SideStep = 64;
 /// Under multisampling, the edge of a glyph's quad may read the next texel.
 constexpr int Gap = 1;
-constexpr Argb ClearWhite = 0x00FFFFFF;
+constexpr Argb ClearWhite = 0x00FFFFFF; ///< around the glyphs
 
 } // namespace
 
@@ -37,11 +37,12 @@ bool GlyphAtlas::place(Glyph& glyph) {
     }
     if (width > size_.width || rowTop_ + height > size_.height) return false;
 
+    if (!texture_) return false;
     const Bytes coverage = typeface_->coverage(glyph.character);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels_[(rowTop_ + y) * size_.width + rowEnd_ + x] = ClearWhite | Argb(coverage[y * width + x]) << 24;
-    textureIsStale_ = true;
+    static std::vector<Argb> pixels;
+    pixels.resize(coverage.size());
+    std::ranges::transform(coverage, pixels.begin(), [](uint8_t alpha) { return ClearWhite | Argb(alpha) << 24; });
+    if (!pixels.empty()) texture_->write({rowEnd_, rowTop_}, glyph.size, bytesOf(pixels));
 
     glyph.placed = true;
     const float across = float(size_.width), down = float(size_.height);
@@ -52,7 +53,7 @@ bool GlyphAtlas::place(Glyph& glyph) {
     return true;
 }
 
-void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs) {
+void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs, gpu::Device& device) {
     Size largest;
     int64_t area = 0;
     for (const Glyph* glyph : glyphs) {
@@ -72,23 +73,15 @@ void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs) {
         side = std::min(side * 2, MaxSide);
     }
     rowTop_ = rowEnd_ = rowHeight_ = 0;
-    pixels_.assign(size_t(size_.width) * size_.height, ClearWhite);
-    texture_.reset();
+    texture_.reset(); // before the next one is made
+    Bytes clear(size_t(size_.width) * size_.height * sizeof(Argb), 0xFF);
+    for (size_t alpha = 3; alpha < clear.size(); alpha += sizeof(Argb)) clear[alpha] = 0; // white, and clear
+    texture_ = device.createTexture(gpu::Picture::flat(gpu::Format::A8R8G8B8, size_, std::move(clear)));
     for (auto& entry : glyphs_) entry.second.placed = false;
 }
 
 size_t GlyphAtlas::bytes() const {
-    return pixels_.capacity() * sizeof(Argb) * (texture_ ? 2 : 1) + glyphs_.size() * sizeof(Glyph);
-}
-
-gpu::Texture* GlyphAtlas::texture(gpu::Device& device) {
-    const ByteView pixels = bytesOf(pixels_);
-    if (!texture_)
-        texture_ =
-            device.createTexture(gpu::Picture::flat(gpu::Format::A8R8G8B8, size_, {pixels.begin(), pixels.end()}));
-    else if (textureIsStale_) texture_->write(pixels);
-    textureIsStale_ = false;
-    return texture_.get();
+    return (texture_ ? size_t(size_.width) * size_.height * sizeof(Argb) : 0) + glyphs_.size() * sizeof(Glyph);
 }
 
 } // namespace vek

@@ -10,7 +10,7 @@
 namespace vek {
 
 /// The glyphs of one typeface that have been drawn, packed in rows into one texture: white, with coverage as alpha.
-/// It is kept both in main memory and on the device, at four bytes a pixel in each.
+/// It lies on the device only, at four bytes a pixel.
 class GlyphAtlas {
 public:
     struct Glyph : GlyphMetrics {
@@ -26,12 +26,12 @@ public:
     /// Paints the glyph into the atlas. False when there is no room.
     bool place(Glyph& glyph);
     /// Starts again, empty and, up to a limit, at least twice as large and large enough for the glyphs.
-    void makeRoomFor(std::span<const Glyph* const> glyphs);
+    void makeRoomFor(std::span<const Glyph* const> glyphs, gpu::Device& device);
     /// What the glyphs take in main memory and on the device.
     size_t bytes() const;
 
-    /// With all that has been placed so far. Null when the device cannot make it.
-    gpu::Texture* texture(gpu::Device& device);
+    /// With all that has been placed so far. Null before the first room is made, and when the device cannot make it.
+    gpu::Texture* texture() { return texture_.get(); }
 
 private:
     Glyph& findOrMeasure(char32_t character);
@@ -42,9 +42,7 @@ private:
 
     Size size_;
     int rowTop_ = 0, rowEnd_ = 0, rowHeight_ = 0; ///< of the row that is being filled
-    std::vector<Argb> pixels_;
     std::unique_ptr<gpu::Texture> texture_;
-    bool textureIsStale_ = false;
 };
 
 } // namespace vek

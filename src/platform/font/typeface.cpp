@@ -40,7 +40,7 @@ FcConfig* fontConfiguration() {
     return configuration.get();
 }
 
-FontFile findFontFile(const std::string& family) {
+FontFile matchFontFile(const std::string& family) {
     FcConfig* configuration = fontConfiguration();
     if (!configuration) return {};
     FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
@@ -59,6 +59,13 @@ FontFile findFontFile(const std::string& family) {
     FontFile file = {reinterpret_cast<const char*>(path)};
     FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
     return file;
+}
+
+/// Fonts that were given back are opened again, so the system is asked once for each family.
+const FontFile& findFontFile(const std::string& family) {
+    static std::map<std::string, FontFile> found;
+    const auto known = found.find(family);
+    return known != found.end() ? known->second : found.emplace(family, matchFontFile(family)).first->second;
 }
 
 /// One for every open file, and closed after the last of them.
