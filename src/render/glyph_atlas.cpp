@@ -61,9 +61,10 @@ void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs, gpu::Device& 
         largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
         area += int64_t(size.width) * size.height;
     }
-    // Rows leave gaps, hence the quarter more. The area at least doubles, so that a few glyphs more each time cost
-    // few starts. It grows wider first, so that a line of one height fills long rows.
-    const int64_t wanted = std::max(int64_t(size_.width) * size_.height * 2, area + area / 4);
+    // Rows of several glyphs leave gaps, hence the quarter more. The area at least doubles, so that a few glyphs more
+    // each time cost few starts. It grows wider first, so that a line of one height fills long rows.
+    const int64_t packed = glyphs.size() > 1 ? area + area / 4 : area;
+    const int64_t wanted = std::max(int64_t(size_.width) * size_.height * 2, packed);
     const auto fit = [](int side, int needed) {
         return std::clamp(std::max(side, (needed + SideStep - 1) / SideStep * SideStep), MinSide, MaxSide);
     };
