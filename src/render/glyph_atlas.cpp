@@ -30,6 +30,7 @@ GlyphAtlas::Glyph& GlyphAtlas::findOrMeasure(char32_t character) {
 }
 
 bool GlyphAtlas::place(Glyph& glyph) {
+    if (!texture_) return false;
     const auto [width, height] = glyph.size;
     if (rowEnd_ + width > size_.width) {
         rowTop_ += rowHeight_;
@@ -37,7 +38,6 @@ bool GlyphAtlas::place(Glyph& glyph) {
     }
     if (width > size_.width || rowTop_ + height > size_.height) return false;
 
-    if (!texture_) return false;
     const Bytes coverage = typeface_->coverage(glyph.character);
     static std::vector<Argb> pixels;
     pixels.resize(coverage.size());
@@ -69,8 +69,9 @@ void GlyphAtlas::makeRoomFor(std::span<const Glyph* const> glyphs, gpu::Device& 
         return std::clamp(std::max(side, (needed + SideStep - 1) / SideStep * SideStep), MinSide, MaxSide);
     };
     size_ = {fit(size_.width, largest.width), fit(size_.height, largest.height)};
-    while (int64_t(size_.width) * size_.height < wanted && size_.height < MaxSide) {
-        int& side = size_.width <= size_.height && size_.width < MaxSide ? size_.width : size_.height;
+    while (int64_t(size_.width) * size_.height < wanted && (size_.width < MaxSide || size_.height < MaxSide)) {
+        const bool wider = size_.height == MaxSide || (size_.width <= size_.height && size_.width < MaxSide);
+        int& side = wider ? size_.width : size_.height;
         side = std::min(side * 2, MaxSide);
     }
     rowTop_ = rowEnd_ = rowHeight_ = 0;

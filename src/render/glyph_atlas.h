@@ -27,7 +27,7 @@ public:
     bool place(Glyph& glyph);
     /// Starts again, empty and, up to a limit, at least twice as large and large enough for the glyphs.
     void makeRoomFor(std::span<const Glyph* const> glyphs, gpu::Device& device);
-    /// What the glyphs take in main memory and on the device.
+    /// What its texture and the measures of its glyphs take.
     size_t bytes() const;
 
     /// With all that has been placed so far. Null before the first room is made, and when the device cannot make it.
