@@ -67,6 +67,11 @@ TEST(Text, LooksTheSameWhileTheAtlasGrows) {
 TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
     DrawingGame game;
     game.environment("ASAN_OPTIONS", "quarantine_size_mb=0"); // the address checker would keep what is given back
+#ifdef __SANITIZE_THREAD__
+    game.environment("GROWTH_LIMIT", "inf"); // the thread checker shadows every byte with several of its own
+#else
+    game.environment("GROWTH_LIMIT", "150e6");
+#endif
     ASSERT_TRUE(game.draws(R"(
         local function resident()
             local file = io.open("/proc/self/statm") local _, pages = file:read("*n", "*n") file:close()
@@ -86,7 +91,7 @@ TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
             end)
         end
         local grown = resident() - settled
-        expect({grown < 150e6, grown}, {true, grown})
+        expect({grown < tonumber(os.getenv("GROWTH_LIMIT")), grown}, {true, grown})
         capture("drawn again", title))"));
     EXPECT_GT(game.capture("drawn").count(0), 0);
     EXPECT_LT(game.capture("drawn").count(0), 128 * 128 - 200);
