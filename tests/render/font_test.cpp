@@ -62,8 +62,8 @@ TEST(Text, LooksTheSameWhileTheAtlasGrows) {
     EXPECT_TRUE(contentsOf(game.path("growing.png")) == contentsOf(game.path("grown.png")));
 }
 
-// A title that zooms through a thousand heights keeps the glyphs of the last few; what it gave back is drawn again
-// alike.
+// A title that zooms through a thousand heights, here on a thread of its own, keeps the glyphs of the last few; the
+// fonts that gave theirs back draw the same pixels again.
 TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
     DrawingGame game;
     game.environment("ASAN_OPTIONS", "quarantine_size_mb=0"); // the address checker would keep what is given back
@@ -82,14 +82,15 @@ TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
             new(4688, "Liberation Serif", -18) text(-3, 90, "ÀÉ ~ 0123 ÿ", 0.7, 0, 1, 1)
         end
         capture("drawn", title)
-        local settled = resident()
-        for first = 8, 1007, 20 do
-            frame(function()
-                for height = first, first + 19 do
-                    new(4688, "Sans", height) text(10, 10, "Hello, world ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789", 1, 1, 1, 1)
-                end
-            end)
+        local settled, zoomed = resident(), false
+        function zoom()
+            for height = 8, 1007 do
+                new(4688, "Sans", height) text(10, 10, "Hello, world ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789", 1, 1, 1, 1)
+            end
+            zoomed = true
         end
+        new(5632, "zoom")
+        repeat tick() until zoomed
         local grown = resident() - settled
         expect({grown < tonumber(os.getenv("GROWTH_LIMIT")), grown}, {true, grown})
         capture("drawn again", title))"));
