@@ -7,6 +7,7 @@
 #include "render/render_device.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace vek {
 
@@ -21,6 +22,13 @@ std::vector<std::unique_ptr<Font>> fonts;
 /// The fonts that hold an atlas, from the one drawn last, and the bytes that they hold together.
 std::list<Font*> recentFonts;
 size_t heldBytes = 0;
+
+/// What fonts have given back since it was last returned to the system, which the program otherwise keeps (see main).
+/// Of fonts that drew in this frame, the device holds on to the textures until it has drawn what uses them.
+struct {
+    size_t bytes = 0;
+    uint64_t lastDrawn = 0; ///< the latest frame of the fonts that gave it back
+} givenBack;
 
 /// What an open typeface takes: the library's tables for the face, and the pages of its file that have been read.
 constexpr size_t TypefaceBytes = size_t(32) << 10;
@@ -168,18 +176,27 @@ GlyphAtlas* Font::atlas() {
     return atlas_.get();
 }
 
-/// Fonts are in the order of their last frames, so those of this frame come first.
-void Font::noteUse(uint64_t frame) {
-    lastFrame_ = frame;
+void Font::noteUse(RenderDevice& renderer) {
+    lastFrame_ = renderer.frameNumber();
     recentFonts.splice(recentFonts.begin(), recentFonts, recency_);
     const size_t bytes = TypefaceBytes + atlas_->bytes();
     heldBytes = heldBytes - bytes_ + bytes;
     bytes_ = bytes;
+    if (heldBytes > Budget) makeOthersGiveBack(renderer);
+}
+
+/// Fonts are in the order of their last frames, so those of this frame come first.
+void Font::makeOthersGiveBack(RenderDevice& renderer) {
     while (heldBytes > Budget) {
         Font& oldest = *recentFonts.back();
-        if (&oldest == this || (oldest.lastFrame_ == frame && heldBytes <= FrameCeiling)) break;
+        if (&oldest == this || (oldest.lastFrame_ == lastFrame_ && heldBytes <= FrameCeiling)) break;
+        givenBack = {givenBack.bytes + oldest.bytes_, std::max(givenBack.lastDrawn, oldest.lastFrame_)};
         oldest.giveBack();
     }
+    if (givenBack.bytes <= Budget) return;
+    if (givenBack.lastDrawn == lastFrame_) renderer.device().finish();
+    malloc_trim(0);
+    givenBack = {};
 }
 
 void Font::giveBack() {
@@ -212,7 +229,7 @@ int Font::drawText(int x, int y, std::string_view text, Argb colour) {
         width += glyph.advance;
     }
     flushQuads(device, *atlas);
-    noteUse(renderer->frameNumber());
+    noteUse(*renderer);
     return int(std::min<int64_t>(width, std::numeric_limits<int>::max()));
 }
 

@@ -10,6 +10,7 @@
 namespace vek {
 
 class GlyphAtlas;
+class RenderDevice;
 
 /// A typeface at one height, which draws single lines into the current render target. Fonts live until shut-down,
 /// and lose nothing with the device. What they hold is made when they are first drawn: the typeface, and the glyphs
@@ -39,7 +40,8 @@ private:
     /// Null when the font cannot be made.
     GlyphAtlas* atlas();
     /// Counts what the font holds now, and makes others give back theirs beyond the budget.
-    void noteUse(uint64_t frame);
+    void noteUse(RenderDevice& renderer);
+    void makeOthersGiveBack(RenderDevice& renderer);
     void giveBack();
 
     std::string face_;

@@ -62,8 +62,8 @@ TEST(Text, LooksTheSameWhileTheAtlasGrows) {
     EXPECT_TRUE(contentsOf(game.path("growing.png")) == contentsOf(game.path("grown.png")));
 }
 
-// A title that zooms through a thousand heights, here on a thread of its own, keeps the glyphs of the last few; the
-// fonts that gave theirs back draw the same pixels again.
+// A title that zooms through a thousand heights, on a thread of its own and then in a single frame, keeps the glyphs of
+// the last few; the fonts that gave theirs back draw the same pixels again.
 TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
     DrawingGame game;
     game.environment("ASAN_OPTIONS", "quarantine_size_mb=0"); // the address checker would keep what is given back
@@ -91,6 +91,7 @@ TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
         end
         new(5632, "zoom")
         repeat tick() until zoomed
+        frame(zoom) -- and all of them in one frame
         local grown = resident() - settled
         expect({grown < tonumber(os.getenv("GROWTH_LIMIT")), grown}, {true, grown})
         capture("drawn again", title))"));
