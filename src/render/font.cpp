@@ -23,8 +23,9 @@ std::vector<std::unique_ptr<Font>> fonts;
 std::list<Font*> recentFonts;
 size_t heldBytes = 0;
 
-/// What fonts have given back since it was last returned to the system, which the program otherwise keeps (see main).
-/// Of fonts that drew in this frame, the device holds on to the textures until it has drawn what uses them.
+/// What fonts have given back since it was last returned to the system: the program keeps freed memory for the
+/// rasteriser, and would otherwise keep this too. The device holds on to the textures of fonts that drew in this frame
+/// until it has drawn what uses them.
 struct {
     size_t bytes = 0;
     uint64_t lastDrawn = 0; ///< the latest frame of the fonts that gave it back
@@ -185,7 +186,7 @@ void Font::noteUse(RenderDevice& renderer) {
     if (heldBytes > Budget) makeOthersGiveBack(renderer);
 }
 
-/// Fonts are in the order of their last frames, so those of this frame come first.
+/// The list is in the order of the fonts' last frames, so the fonts of this frame are reached last.
 void Font::makeOthersGiveBack(RenderDevice& renderer) {
     while (heldBytes > Budget) {
         Font& oldest = *recentFonts.back();

@@ -18,7 +18,8 @@ class RenderDevice;
 /// drawn; it draws the same pixels.
 class Font : public Watchable {
 public:
-    /// Bytes of typefaces and glyphs that the fonts not drawn in this frame may keep together.
+    /// Bytes of typefaces and glyphs that all fonts may keep together. Beyond it, those drawn least recently give back
+    /// theirs, but not those drawn in this frame.
     static constexpr size_t Budget = size_t(32) << 20;
     /// Beyond this, also fonts drawn earlier in this frame give back theirs.
     static constexpr size_t FrameCeiling = size_t(64) << 20;
