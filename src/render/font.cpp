@@ -7,6 +7,7 @@
 #include "render/render_device.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace vek {
 
@@ -17,6 +18,21 @@ using namespace gpu;
 constexpr size_t MaxFaceLength = 31;
 
 std::vector<std::unique_ptr<Font>> fonts;
+
+/// The fonts that hold an atlas, from the one drawn last, and the bytes that they hold together.
+std::list<Font*> recentFonts;
+size_t heldBytes = 0;
+
+/// What fonts have given back since it was last returned to the system: the program keeps freed memory for the
+/// rasteriser, and would otherwise keep this too. The device holds on to the textures of fonts that drew in this frame
+/// until it has drawn what uses them.
+struct {
+    size_t bytes = 0;
+    uint64_t lastDrawn = 0; ///< the latest frame of the fonts that gave it back
+} givenBack;
+
+/// What an open typeface takes: the library's tables for the face, and the pages of its file that have been read.
+constexpr size_t TypefaceBytes = size_t(32) << 10;
 
 // Kept from line to line, so that drawing allocates nothing.
 std::u32string lineCharacters;
@@ -80,7 +96,7 @@ void applyTextStates(Device& device, gpu::Texture& atlas) {
 void flushQuads(Device& device, GlyphAtlas& atlas) {
     if (pendingQuads.empty()) return;
     const ScopeExit forget([] { pendingQuads.clear(); });
-    gpu::Texture* texture = atlas.texture(device);
+    gpu::Texture* texture = atlas.texture();
     if (!texture) return;
     device.saveStates();
     applyTextStates(device, *texture);
@@ -97,16 +113,39 @@ void addQuad(float left, float top, const GlyphAtlas::Glyph& glyph, Argb colour)
                                              {{left, bottom}, {}, colour, {from.x, to.y}}});
 }
 
-/// Making room moves the other glyphs, so what refers to them is drawn first.
-bool placeGlyph(Device& device, GlyphAtlas& atlas, GlyphAtlas::Glyph& glyph) {
-    if (glyph.placed || atlas.place(glyph)) return true;
-    flushQuads(device, atlas);
-    atlas.makeRoomFor(glyph);
-    return atlas.place(glyph);
-}
-
 bool overlaps(int64_t start, int length, int limit) {
     return length > 0 && start < limit && start + length > 0;
+}
+
+/// Where a glyph of a line is drawn, with the pen at `penX`.
+struct GlyphPlace {
+    int64_t left, top;
+    bool visible;
+};
+
+GlyphPlace placeOf(const GlyphAtlas::Glyph& glyph, int64_t penX, int y, Size viewport) {
+    const int64_t left = penX + glyph.left, top = int64_t(y) + glyph.top;
+    return {left, top,
+            overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height)};
+}
+
+GlyphAtlas::Glyph& glyphOf(GlyphAtlas& atlas, char32_t character) {
+    return atlas.glyph(std::max(character, U' ')); // control characters are blanks
+}
+
+/// The glyphs that show from the pen on, each once.
+std::span<const GlyphAtlas::Glyph* const> glyphsStillToShow(GlyphAtlas& atlas, size_t first, int64_t penX, int y,
+                                                            Size viewport) {
+    static std::vector<const GlyphAtlas::Glyph*> shown;
+    shown.clear();
+    for (size_t index = first; index < lineCharacters.size(); ++index) {
+        const GlyphAtlas::Glyph& glyph = glyphOf(atlas, lineCharacters[index]);
+        if (placeOf(glyph, penX, y, viewport).visible) shown.push_back(&glyph);
+        penX += glyph.advance;
+    }
+    std::ranges::sort(shown);
+    shown.erase(std::ranges::unique(shown).begin(), shown.end());
+    return shown;
 }
 
 } // namespace
@@ -122,29 +161,76 @@ void Font::deleteAll() {
     fonts.clear();
 }
 
-Font::Font(std::string_view face, int height) : face_(face), height_(height) {
-    if (auto typeface = Typeface::open(face_, height)) atlas_ = std::make_unique<GlyphAtlas>(std::move(typeface));
+Font::Font(std::string_view face, int height) : face_(face), height_(height) {}
+
+Font::~Font() {
+    if (atlas_) giveBack();
 }
 
-Font::~Font() = default;
+GlyphAtlas* Font::atlas() {
+    if (atlas_ || unusable_) return atlas_.get();
+    std::unique_ptr<Typeface> typeface = Typeface::open(face_, height_);
+    unusable_ = !typeface;
+    if (unusable_) return nullptr;
+    atlas_ = std::make_unique<GlyphAtlas>(std::move(typeface));
+    recency_ = recentFonts.insert(recentFonts.begin(), this);
+    return atlas_.get();
+}
+
+void Font::noteUse(RenderDevice& renderer) {
+    lastFrame_ = renderer.frameNumber();
+    recentFonts.splice(recentFonts.begin(), recentFonts, recency_);
+    const size_t bytes = TypefaceBytes + atlas_->bytes();
+    heldBytes = heldBytes - bytes_ + bytes;
+    bytes_ = bytes;
+    if (heldBytes > Budget) makeOthersGiveBack(renderer);
+}
+
+/// The list is in the order of the fonts' last frames, so the fonts of this frame are reached last.
+void Font::makeOthersGiveBack(RenderDevice& renderer) {
+    while (heldBytes > Budget) {
+        Font& oldest = *recentFonts.back();
+        if (&oldest == this || (oldest.lastFrame_ == lastFrame_ && heldBytes <= FrameCeiling)) break;
+        givenBack = {givenBack.bytes + oldest.bytes_, std::max(givenBack.lastDrawn, oldest.lastFrame_)};
+        oldest.giveBack();
+    }
+    if (givenBack.bytes <= Budget) return;
+    if (givenBack.lastDrawn == lastFrame_) renderer.device().finish();
+    malloc_trim(0);
+    givenBack = {};
+}
+
+void Font::giveBack() {
+    heldBytes -= bytes_;
+    bytes_ = 0;
+    recentFonts.erase(recency_);
+    atlas_.reset();
+}
 
 int Font::drawText(int x, int y, std::string_view text, Argb colour) {
     RenderDevice* renderer = RenderDevice::current();
-    if (!atlas_ || !renderer || renderer->isDeviceLost()) return 0;
+    if (!renderer || renderer->isDeviceLost()) return 0;
+    GlyphAtlas* atlas = this->atlas();
+    if (!atlas) return 0;
     Device& device = renderer->device();
     const Size viewport = device.viewport();
 
     int64_t width = 0;
     decodeText(text, lineCharacters);
-    for (const char32_t character : lineCharacters) {
-        GlyphAtlas::Glyph& glyph = atlas_->glyph(std::max(character, U' ')); // control characters are blanks
-        const int64_t left = x + width + glyph.left, top = int64_t(y) + glyph.top;
-        const bool visible =
-            overlaps(left, glyph.size.width, viewport.width) && overlaps(top, glyph.size.height, viewport.height);
-        if (visible && placeGlyph(device, *atlas_, glyph)) addQuad(float(left), float(top), glyph, colour);
+    for (size_t index = 0; index < lineCharacters.size(); ++index) {
+        GlyphAtlas::Glyph& glyph = glyphOf(*atlas, lineCharacters[index]);
+        const GlyphPlace place = placeOf(glyph, x + width, y, viewport);
+        if (place.visible && !glyph.placed && !atlas->place(glyph)) {
+            // Making room moves the other glyphs, so what refers to them is drawn first.
+            flushQuads(device, *atlas);
+            atlas->makeRoomFor(glyphsStillToShow(*atlas, index, x + width, y, viewport), device);
+            atlas->place(glyph);
+        }
+        if (place.visible && glyph.placed) addQuad(float(place.left), float(place.top), glyph, colour);
         width += glyph.advance;
     }
-    flushQuads(device, *atlas_);
+    flushQuads(device, *atlas);
+    noteUse(*renderer);
     return int(std::min<int64_t>(width, std::numeric_limits<int>::max()));
 }
 

@@ -88,6 +88,7 @@ void RenderDevice::invalidateDeviceObjects() {
 }
 
 void RenderDevice::renderFrame(FunctionRef<void()> draw) {
+    ++frames_;
     if (lost_) {
         if (device_->status() != gpu::DeviceStatus::Lost) reset(settings_);
         return;

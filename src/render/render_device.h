@@ -56,6 +56,8 @@ public:
     /// Clears the back buffer, calls `draw`, fires "gPostRenderEvent" and shows the picture. While the device is lost
     /// it only tries to get it back, and while the window is minimised it does nothing.
     void renderFrame(FunctionRef<void()> draw);
+    /// Counts the calls of `renderFrame`, which are one a tick, also while nothing can be drawn.
+    uint64_t frameNumber() const { return frames_; }
 
 private:
     RenderDevice(AppWindow& window, std::unique_ptr<gpu::Device> device, const DeviceSettings& settings,
@@ -79,6 +81,7 @@ private:
     Size configuredSize_;
     Argb clearColour_ = 0;
     bool lost_ = false;
+    uint64_t frames_ = 0;
 };
 
 } // namespace vek

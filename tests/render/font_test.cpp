@@ -62,5 +62,43 @@ TEST(Text, LooksTheSameWhileTheAtlasGrows) {
     EXPECT_TRUE(contentsOf(game.path("growing.png")) == contentsOf(game.path("grown.png")));
 }
 
+// A title that zooms through a thousand heights, on a thread of its own and then in a single frame, keeps the glyphs of
+// the last few; the fonts that gave theirs back draw the same pixels again.
+TEST(Text, GivesBackTheGlyphsOfFontsNotDrawnAndDrawsThemAgainAlike) {
+    DrawingGame game;
+    game.environment("ASAN_OPTIONS", "quarantine_size_mb=0"); // the address checker would keep what is given back
+#ifdef __SANITIZE_THREAD__
+    game.environment("GROWTH_LIMIT", "inf"); // the thread checker shadows every byte with several of its own
+#else
+    game.environment("GROWTH_LIMIT", "150e6");
+#endif
+    ASSERT_TRUE(game.draws(R"(
+        local function resident()
+            local file = io.open("/proc/self/statm") local _, pages = file:read("*n", "*n") file:close()
+            return pages * 4096
+        end
+        local function title()
+            new(4688, "Liberation Sans", 30) text(2, 40, "Hello, world", 1, 1, 0.5, 0)
+            new(4688, "Liberation Serif", -18) text(-3, 90, "ÀÉ ~ 0123 ÿ", 0.7, 0, 1, 1)
+        end
+        capture("drawn", title)
+        local settled, zoomed = resident(), false
+        function zoom()
+            for height = 8, 1007 do
+                new(4688, "Sans", height) text(10, 10, "Hello, world ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789", 1, 1, 1, 1)
+            end
+            zoomed = true
+        end
+        new(5632, "zoom")
+        repeat tick() until zoomed
+        frame(zoom) -- and all of them in one frame
+        local grown = resident() - settled
+        expect({grown < tonumber(os.getenv("GROWTH_LIMIT")), grown}, {true, grown})
+        capture("drawn again", title))"));
+    EXPECT_GT(game.capture("drawn").count(0), 0);
+    EXPECT_LT(game.capture("drawn").count(0), 128 * 128 - 200);
+    EXPECT_TRUE(contentsOf(game.path("drawn.png")) == contentsOf(game.path("drawn again.png")));
+}
+
 } // namespace
 } // namespace vek::test

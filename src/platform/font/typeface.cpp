@@ -4,11 +4,23 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
+#include <freetype/ftsizes.h>
 #include <freetype/tttables.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vek {
+
+/// An open font file. Its heights are sizes of the library's face, and only one of them is active at a time.
+struct FaceFile {
+    std::shared_ptr<FT_LibraryRec_> library; ///< outlives the face
+    FT_Face face = nullptr;
+
+    ~FaceFile() {
+        if (face) FT_Done_Face(face);
+    }
+};
 
 namespace {
 
@@ -28,7 +40,7 @@ FcConfig* fontConfiguration() {
     return configuration.get();
 }
 
-FontFile findFontFile(const std::string& family) {
+FontFile matchFontFile(const std::string& family) {
     FcConfig* configuration = fontConfiguration();
     if (!configuration) return {};
     FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
@@ -49,6 +61,39 @@ FontFile findFontFile(const std::string& family) {
     return file;
 }
 
+/// Fonts that were given back are opened again, so the system is asked once for each family.
+const FontFile& findFontFile(const std::string& family) {
+    static std::map<std::string, FontFile> found;
+    const auto known = found.find(family);
+    return known != found.end() ? known->second : found.emplace(family, matchFontFile(family)).first->second;
+}
+
+/// One for every open file, and closed after the last of them.
+std::shared_ptr<FT_LibraryRec_> sharedLibrary() {
+    static std::weak_ptr<FT_LibraryRec_> shared;
+    if (auto library = shared.lock()) return library;
+    FT_Library made;
+    if (FT_Init_FreeType(&made) != 0) return nullptr;
+    std::shared_ptr<FT_LibraryRec_> library(made, FT_Done_FreeType);
+    shared = library;
+    return library;
+}
+
+/// A file is opened once for all the heights that are drawn from it, and closed with the last of them.
+std::shared_ptr<FaceFile> openFile(const FontFile& file) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<FaceFile>> files;
+    std::weak_ptr<FaceFile>& known = files[{file.path, file.index}];
+    if (auto open = known.lock()) return open;
+    auto opened = std::make_shared<FaceFile>();
+    opened->library = sharedLibrary();
+    if (!opened->library || FT_New_Face(opened->library.get(), file.path.c_str(), file.index, &opened->face) != 0) {
+        opened->face = nullptr;
+        return nullptr;
+    }
+    known = opened;
+    return opened;
+}
+
 /// In font units, both positive.
 struct LineExtent {
     long ascent, descent;
@@ -64,30 +109,39 @@ LineExtent lineExtent(FT_Face face) {
 
 std::unique_ptr<Typeface> Typeface::open(const std::string& family, int height) {
     if (height < -MaxHeight || height > MaxHeight) return nullptr;
-    const FontFile file = findFontFile(family);
-    std::unique_ptr<Typeface> typeface(new Typeface);
-    if (FT_Init_FreeType(&typeface->library_) != 0 ||
-        FT_New_Face(typeface->library_, file.path.c_str(), file.index, &typeface->face_) != 0 ||
-        !typeface->setHeight(height != 0 ? height : DefaultHeight))
-        return nullptr;
+    std::shared_ptr<FaceFile> file = openFile(findFontFile(family));
+    if (!file || !FT_IS_SCALABLE(file->face)) return nullptr;
+    std::unique_ptr<Typeface> typeface(new Typeface(std::move(file)));
+    if (!typeface->setHeight(height != 0 ? height : DefaultHeight)) return nullptr;
     return typeface;
 }
 
 Typeface::~Typeface() {
-    FT_Done_FreeType(library_);
+    if (size_) FT_Done_Size(size_);
 }
 
 bool Typeface::setHeight(int height) {
-    if (!FT_IS_SCALABLE(face_)) return false;
-    const LineExtent line = lineExtent(face_);
-    const long em = height < 0 ? -height : FT_MulDiv(height, face_->units_per_EM, line.ascent + line.descent);
-    ascent_ = int(FT_MulDiv(line.ascent, em, face_->units_per_EM));
-    return FT_Set_Pixel_Sizes(face_, 0, FT_UInt(em)) == 0;
+    FT_Face face = file_->face;
+    if (FT_New_Size(face, &size_) != 0) {
+        size_ = nullptr;
+        return false;
+    }
+    activate();
+    const LineExtent line = lineExtent(face);
+    const long em = height < 0 ? -height : FT_MulDiv(height, face->units_per_EM, line.ascent + line.descent);
+    ascent_ = int(FT_MulDiv(line.ascent, em, face->units_per_EM));
+    return FT_Set_Pixel_Sizes(face, 0, FT_UInt(em)) == 0;
+}
+
+void Typeface::activate() {
+    if (file_->face->size != size_) FT_Activate_Size(size_);
 }
 
 GlyphMetrics Typeface::metrics(char32_t character) {
-    if (FT_Load_Char(face_, character, FT_LOAD_NO_BITMAP) != 0) return {};
-    const FT_GlyphSlotRec& glyph = *face_->glyph;
+    activate();
+    FT_Face face = file_->face;
+    if (FT_Load_Char(face, character, FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_GlyphSlotRec& glyph = *face->glyph;
     return {glyph.bitmap_left,
             ascent_ - glyph.bitmap_top,
             {int(glyph.bitmap.width), int(glyph.bitmap.rows)},
@@ -97,8 +151,8 @@ GlyphMetrics Typeface::metrics(char32_t character) {
 Bytes Typeface::coverage(char32_t character) {
     const Size size = metrics(character).size;
     Bytes pixels(size_t(size.width) * size.height);
-    if (pixels.empty() || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) return pixels;
-    const FT_Bitmap& bitmap = face_->glyph->bitmap;
+    if (pixels.empty() || FT_Render_Glyph(file_->face->glyph, FT_RENDER_MODE_NORMAL) != 0) return pixels;
+    const FT_Bitmap& bitmap = file_->face->glyph->bitmap;
     for (int y = 0; y < std::min(size.height, int(bitmap.rows)); ++y)
         std::copy_n(bitmap.buffer + y * bitmap.pitch, std::min(size.width, int(bitmap.width)), &pixels[y * size.width]);
     return pixels;

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-struct FT_FaceRec_;
-struct FT_LibraryRec_;
+struct FT_SizeRec_;
 
 namespace vek {
+
+struct FaceFile;
 
 /// In pixels.
 struct GlyphMetrics {
@@ -18,7 +19,7 @@ struct GlyphMetrics {
     int advance = 0;
 };
 
-/// One of the system's fonts at one height, in its regular weight.
+/// One of the system's fonts at one height, in its regular weight. The heights of one font file share it.
 class Typeface {
 public:
     static constexpr int MaxHeight = 2048;
@@ -33,11 +34,13 @@ public:
     Bytes coverage(char32_t character);
 
 private:
-    Typeface() = default;
+    explicit Typeface(std::shared_ptr<FaceFile> file) : file_(std::move(file)) {}
     bool setHeight(int height);
+    /// Selects this height in the shared file.
+    void activate();
 
-    FT_LibraryRec_* library_ = nullptr;
-    FT_FaceRec_* face_ = nullptr;
+    std::shared_ptr<FaceFile> file_;
+    FT_SizeRec_* size_ = nullptr;
     int ascent_ = 0;
 };
 

@@ -68,6 +68,9 @@ public:
     /// Shows the back buffer. The wait for the display, which touches nothing that other threads can reach, runs
     /// inside `blocking`. False when the device turns out to be lost.
     virtual bool present(FunctionRef<void(FunctionRef<void()> wait)> blocking) = 0;
+    /// Waits until all that has been drawn so far is done. The memory of resources that were destroyed while those
+    /// drawings still used them is then given back, rather than at the end of the frame.
+    virtual void finish() = 0;
 
     // These give null on failure.
     virtual std::unique_ptr<Texture> createTexture(const Picture& picture) = 0;

@@ -84,6 +84,11 @@ bool GlDevice::present(FunctionRef<void(FunctionRef<void()> wait)> blocking) {
     return true;
 }
 
+void GlDevice::finish() {
+    context_->enter();
+    glFinish();
+}
+
 std::unique_ptr<Texture> GlDevice::createTexture(const Picture& picture) {
     return GlTexture::create(*context_, picture);
 }

@@ -20,6 +20,7 @@ public:
     DeviceStatus status() override;
     bool reset(const PresentParameters& parameters) override;
     bool present(FunctionRef<void(FunctionRef<void()> wait)> blocking) override;
+    void finish() override;
 
     std::unique_ptr<Texture> createTexture(const Picture& picture) override;
     std::unique_ptr<Texture> createRenderTexture(Size size, Format format) override;

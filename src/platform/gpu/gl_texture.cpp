@@ -53,7 +53,7 @@ std::unique_ptr<GlTexture> GlTexture::create(Context& context, const Picture& pi
     if (!succeeds([&] { texture->allocate(levels); })) return nullptr;
     for (int face = 0; face < int(picture.faces.size()); ++face)
         for (int level = 0; level < levels; ++level)
-            texture->upload(face, level, 0, levelSize(picture.size, level), picture.faces[face][level]);
+            texture->upload(face, level, {}, levelSize(picture.size, level), picture.faces[face][level]);
     return texture;
 }
 
@@ -65,7 +65,7 @@ std::unique_ptr<GlTexture> GlTexture::createBlank(Context& context, Size size, F
     const Bytes zeros(byteCount({size.width, StripRows}));
     for (int face = 0; face < (cube ? CubeFaces : 1); ++face)
         for (int row = 0; row < size.height; row += StripRows)
-            texture->upload(face, 0, row, {size.width, std::min(StripRows, size.height - row)}, zeros);
+            texture->upload(face, 0, {0, row}, {size.width, std::min(StripRows, size.height - row)}, zeros);
     return texture;
 }
 
@@ -97,15 +97,21 @@ void GlTexture::allocate(int levels) {
         }
 }
 
-void GlTexture::upload(int face, int level, int firstRow, Size size, ByteView pixels) {
+void GlTexture::upload(int face, int level, Point at, Size size, ByteView pixels) {
     const Bytes converted = format_ == Format::X8L8V8U8 ? withSignedLuminance(pixels) : Bytes();
     const bool bump = isBump(format_);
-    glTexSubImage2D(faceTarget(face), level, 0, firstRow, size.width, size.height, bump ? GL_RGBA : GL_BGRA,
+    glTexSubImage2D(faceTarget(face), level, at.x, at.y, size.width, size.height, bump ? GL_RGBA : GL_BGRA,
                     bump ? GL_BYTE : GL_UNSIGNED_BYTE, converted.empty() ? pixels.data() : converted.data());
 }
 
 void GlTexture::write(ByteView pixels) {
-    if (!cube_ && pixels.size() == byteCount(size_) && beginEdit()) upload(0, 0, 0, size_, pixels);
+    write({}, size_, pixels);
+}
+
+void GlTexture::write(Point at, Size size, ByteView pixels) {
+    const bool inside =
+        at.x >= 0 && at.y >= 0 && size.width <= size_.width - at.x && size.height <= size_.height - at.y;
+    if (!cube_ && inside && pixels.size() == byteCount(size) && beginEdit()) upload(0, 0, at, size, pixels);
 }
 
 Bytes GlTexture::read() {

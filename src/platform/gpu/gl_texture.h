@@ -18,6 +18,7 @@ public:
     Size size() const override { return size_; }
     bool isCube() const override { return cube_; }
     void write(ByteView pixels) override;
+    void write(Point at, Size size, ByteView pixels) override;
     Bytes read() override;
     void generateMipmaps() override;
 
@@ -32,7 +33,7 @@ private:
     GLenum faceTarget(int face) const { return cube_ ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D; }
     bool beginEdit() const;
     void allocate(int levels);
-    void upload(int face, int level, int firstRow, Size size, ByteView pixels);
+    void upload(int face, int level, Point at, Size size, ByteView pixels);
 
     GlObject object_;
     Size size_;

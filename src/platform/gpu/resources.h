@@ -16,6 +16,8 @@ public:
 
     /// Replaces the largest level of a flat texture. Pixels are laid out as in `Picture`.
     virtual void write(ByteView pixels) = 0;
+    /// Replaces a rectangle of the largest level of a flat texture, which must lie inside it; the pixels are its rows.
+    virtual void write(Point at, Size size, ByteView pixels) = 0;
     /// The largest level of a flat texture, laid out as in `Picture`; empty when it cannot be read.
     virtual Bytes read() = 0;
     /// Fills the whole mipmap chain from the largest level.
