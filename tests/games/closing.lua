@@ -94,10 +94,12 @@ function closing()
 end
 addeventcb("closing", "onexit", 1)
 
-local last = random(30)
+-- Frames of at least 5 ms, so that the end may come before the threads and dialog callbacks begin, or long after.
+local last = random(40)
 frames = 0
 function frame()
     frames = frames + 1
+    sleep(0.005)
     if frames == last then exit() end
     if random(3) == 1 then call(pick(calls)) end
 end
