@@ -132,7 +132,10 @@ bool startGuiThread() {
 }
 
 bool stopGuiThread() {
-    if (state == State::NotStarted) state = State::Ended, released = true;
+    if (state == State::NotStarted) {
+        state = State::Ended;
+        released = true; // it has made nothing
+    }
     if (state == State::Running) {
         state = State::Stopping;
         resumeGui();
