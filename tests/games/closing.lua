@@ -45,6 +45,7 @@ local calls = {
     function() step(0.01) end,
     function() trigger("g") end,
     function() lock(18) render() step(0.01) unlock(18) end,
+    function() lock(18) sleep(0.01) if random(20) == 1 then exit() end unlock(18) end,
     function() push() state(4616, level) forevery(257, "nap") pop() end,
     function() sleep(random(20) / 1000) end,
 }
