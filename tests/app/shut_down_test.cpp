@@ -79,5 +79,21 @@ TEST(ShutDown, EndsSoonBesideADialogCallbackThatRunsOn) {
     }
 }
 
+// A dialog callback that returns while the game waits for its threads lets the game end in order after all: the state
+// closes, and the game object's exit method runs.
+TEST(ShutDown, EndsInOrderWhenTheDialogCallbackReturnsDuringTheWaitForThreads) {
+    const Outcome outcome = Game().run(R"(
+        function ready() end gui(5632, "ready")
+        function slow() began = true sleep(8.5) end gui(5632, "slow")
+        function worker() while not leaving do sleep(0.01) end sleep(9.5) end new(5632, "worker")
+        function leave() leaving = true end addeventcb("leave", "onexit", 1)
+        last = GAMEOBJECT("last") function last:enter() end function last:leave() print("left") end
+        last:change(last:reg("enter", "leave"))
+        function frame() if began then exit() end end addeventcb("frame", "perframe", 1)
+        openWindow(32, 32))");
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(outcome.out, "left\n");
+}
+
 } // namespace
 } // namespace vek::test
