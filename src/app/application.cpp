@@ -8,6 +8,7 @@
 #include "base/data_archive.h"
 #include "base/fatal.h"
 #include "base/file.h"
+#include "gui/gui_callbacks.h"
 #include "gui/gui_thread.h"
 #include "input/input.h"
 #include "input/input_state.h"
@@ -29,6 +30,8 @@
 #include "script/thread.h"
 #include "world/document.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace vek {
@@ -75,9 +78,9 @@ Application::~Application() {
     FramePause::close();
     if (onExit_) onExit_->fire();
     mayCreateWindow_ = false;
+    stopThreads();
 
     SoundManager::shutDown();
-    pauseGui();
     Document3D::deleteAll();
     ShaderSet::deleteAll();
     LightSlots::reset();
@@ -89,9 +92,6 @@ Application::~Application() {
 
     shutdownInput();
     window_.destroy();
-
-    stopGuiThread();
-    waitForAllThreads();
     ImageRegistry::deleteAll();
 
     requestQuit(); // game objects then skip their "destroy"
@@ -100,6 +100,25 @@ Application::~Application() {
     stopVideo();
     setFatalMessageBox(nullptr);
     instance_ = nullptr;
+}
+
+/// A call on a thread or in a dialog callback may give up the interpreter lock in the middle, while a callback of its
+/// own sleeps, and go on afterwards. So nothing goes before they have all ended.
+void Application::stopThreads() {
+    const bool dialogsStopped = stopGuiThread();
+    waitForAllThreads();
+    if (!dialogsStopped && !stopGuiThread()) endBesideDialogCallback();
+}
+
+/// The callback may be using anything, so nothing is taken down. This thread keeps the interpreter lock from here
+/// on, and the callback never goes on. Files the game has closed are complete; open ones get what they were given.
+void Application::endBesideDialogCallback() {
+    const std::string callback = runningGuiCallback();
+    if (callback.empty()) reportProblem("the game ends while the dialog thread still runs");
+    else reportProblem("the game ends while the dialog callback '%s' still runs", callback.c_str());
+    stopVideo(); // which gives the display back its mode
+    std::fflush(nullptr);
+    std::_Exit(hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void Application::prepare() {

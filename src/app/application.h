@@ -41,6 +41,8 @@ public:
     WindowEvents& windowEvents() { return windowEvents_; }
 
 private:
+    void stopThreads();
+    [[noreturn]] static void endBesideDialogCallback();
     void showScreenSaverSettings();
     void runFrame(RenderDevice& device);
     void runFirstEntry();

@@ -22,6 +22,7 @@ struct Call {
 std::unique_ptr<LuaThread> guiLuaThread; // guarded by the interpreter lock
 std::deque<Call> queuedCalls;            // the first stays while it runs
 bool callbackRunning = false;
+std::string runningFunction; // while it runs; guarded by the interpreter lock
 
 void callElement(int id) {
     const ToolkitLock toolkit;
@@ -31,6 +32,7 @@ void callElement(int id) {
     const std::string function = element->callbackName(), name = element->name();
 
     const ToolkitUnlock unlocked;
+    runningFunction = function;
     if (guiLuaThread && !function.empty()) guiLuaThread->callGlobal(function, name);
 }
 
@@ -38,6 +40,7 @@ void run(const Call& call) {
     const ScopedValue running(callbackRunning, true);
     const ToolkitUnlock unlocked;
     const InterpreterLock::Held interpreter;
+    const ScopedValue named(runningFunction, call.function);
     if (call.elementId) callElement(call.elementId);
     else if (guiLuaThread && !call.function.empty()) guiLuaThread->callGlobal(call.function);
 }
@@ -83,6 +86,10 @@ void runQueuedGuiCallbacks() {
 
 bool isGuiCallbackRunning() {
     return callbackRunning;
+}
+
+std::string runningGuiCallback() {
+    return runningFunction;
 }
 
 } // namespace vek

@@ -26,5 +26,7 @@ void guiFunctionCallback(std::string function);
 void runQueuedGuiCallbacks();
 
 bool isGuiCallbackRunning();
+/// The global function that the running callback calls; empty when none runs.
+std::string runningGuiCallback();
 
 } // namespace vek

@@ -14,6 +14,7 @@
 #include <FL/Fl.H>
 
 #include <atomic>
+#include <utility>
 
 namespace vek {
 namespace {
@@ -31,6 +32,7 @@ std::atomic<State> state = State::NotStarted;
 std::atomic<Hold> hold = Hold::None;
 std::atomic<int> holdWaiters = 0;
 std::atomic<bool> callbackWaitsForHostLock = false;
+bool released = false; // what the thread leaves behind, once it has ended
 thread_local bool onGuiThread = false;
 
 bool isHoldAwaited() {
@@ -124,24 +126,28 @@ bool startGuiThread() {
     if (state == State::NotStarted) {
         const ToolkitLock lock;
         Fl::visible_focus(false);
-        if (Thread::start(guiThreadMain)) state = State::Running;
+        if (Thread::start(guiThreadMain, Thread::Awaited::ByOwner)) state = State::Running;
     }
     return state == State::Running;
 }
 
-void stopGuiThread() {
-    if (state != State::Running) {
+bool stopGuiThread() {
+    if (state == State::NotStarted) {
         state = State::Ended;
-        return;
+        released = true; // it has made nothing
     }
-    state = State::Stopping;
-    resumeGui();
-    for (int step = 0; step < StopSteps && state != State::Ended; ++step) sleepMilliseconds(StepMilliseconds);
-    if (state != State::Ended) return;
+    if (state == State::Running) {
+        state = State::Stopping;
+        resumeGui();
+        for (int step = 0; step < StopSteps && state != State::Ended; ++step) sleepMilliseconds(StepMilliseconds);
+    }
+    if (state != State::Ended) return false;
+    if (std::exchange(released, true)) return true;
 
     releaseGuiLuaThread();
     const ToolkitLock lock;
     deleteToolkitImages();
+    return true;
 }
 
 void pauseGui() {

@@ -10,8 +10,9 @@ namespace vek {
 
 /// Starts the thread unless it runs. False once it has been stopped, and when the system refuses.
 bool startGuiThread();
-/// Deletes every dialog and ends the thread, for good.
-void stopGuiThread();
+/// Deletes every dialog and ends the thread, for good. Waits for a running callback for some seconds only: false
+/// when it still runs. A later call then waits no more, and ends the stop if the callback has returned meanwhile.
+bool stopGuiThread();
 
 /// Holds the thread until `resumeGui`: no event is handled and no callback runs, while `gui` goes on working.
 /// Waits for a running callback to return, or to wait for the host lock. Does nothing while no dialog is shown.

@@ -15,6 +15,7 @@ namespace {
 constexpr int HostLockPollMilliseconds = 4;
 
 std::atomic<bool> hostLocked = false;
+std::atomic<int> hostLockWaiters = 0;
 thread_local int hostLockDepth = 0;
 thread_local void (*waitingDuty)(bool waiting) = nullptr;
 
@@ -66,10 +67,14 @@ void serveBetweenPolls() {
 
 } // namespace
 
+/// A thread that takes the lock again and again, with a callback inside that sleeps, would leave a waiter only the
+/// moments at which it holds the lock. So nobody takes it past a waiter: all of them poll for it.
 HostLock::HostLock() {
-    if (hostLockDepth++ > 0 || !hostLocked.exchange(true)) return;
+    if (hostLockDepth++ > 0 || (hostLockWaiters == 0 && !hostLocked.exchange(true))) return;
+    ++hostLockWaiters;
     do serveBetweenPolls();
     while (hostLocked.exchange(true));
+    --hostLockWaiters;
     if (waitingDuty) waitingDuty(false);
 }
 

@@ -173,6 +173,20 @@ TEST_F(MainWindowTest, AGameEndsInOrderWhenItsWindowIsDestroyed) {
     }
 }
 
+// The end waits for the dialogs' stop, not for the whole sleep of their callback.
+TEST_F(MainWindowTest, ClosingItBesideADialogCallbackThatSleepsEndsTheGameSoon) {
+    start(R"(openWindow()
+        function nap() print("napping") io.stdout:flush() sleep(30) end
+        function ready() end gui(5632, "ready") gui(5632, "nap"))");
+    ASSERT_TRUE(process->waitForOutput("napping"));
+    const double began = monotonicSeconds();
+    xdotool("windowclose " + window());
+    const Outcome outcome = process->finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "the game ends while the dialog callback 'nap' still runs\n");
+    EXPECT_LT(monotonicSeconds() - began, 15);
+}
+
 TEST_F(MainWindowTest, AScreenSaversSettingsAreOnlyABox) {
     const Outcome outcome =
         game.installRuntime().arguments({"/c"}).run("setcaption('Fish') pospone(false) print(get(308))");

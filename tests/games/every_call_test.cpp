@@ -1,6 +1,11 @@
 #include "physics/yard.h"
 #include "support/game.h"
 
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace vek::test {
 namespace {
 
@@ -32,6 +37,33 @@ TEST(EveryCall, PhysicsScenesStepOn) {
         const Outcome outcome = game.run(script);
         EXPECT_EQ(outcome.status, 0) << "seed " << seed << "\n" << outcome.err;
         EXPECT_NE(outcome.out.find("calls made: "), std::string::npos) << "seed " << seed;
+    }
+}
+
+/// A few seeds, or those from first to last that VEK_SEEDS gives as "first:last".
+std::vector<int> seeds(int few) {
+    int first = 1, last = few;
+    if (const char* range = std::getenv("VEK_SEEDS")) std::sscanf(range, "%d:%d", &first, &last);
+    std::vector<int> list;
+    for (int seed = first; seed <= last; ++seed) list.push_back(seed);
+    return list;
+}
+
+// The game closes at a random moment with threads and dialog callbacks inside calls whose callbacks sleep, tick,
+// hold the loop or close the game. It ends in order, or, beside a dialog callback that runs on, at least after
+// "onexit" and with its files complete.
+TEST(EveryCall, ClosingAtRandomEndsInOrder) {
+    const std::string script = randomCalls("closing.lua");
+    for (const int seed : seeds(4)) {
+        Game game;
+        packYard(game);
+        game.environment("VEK_SEED", std::to_string(seed));
+        const Outcome outcome = game.run(script);
+        EXPECT_EQ(outcome.status, 0) << "seed " << seed << "\n" << outcome.err;
+        EXPECT_THAT(outcome.err, testing::AnyOf("", "the game ends while the dialog callback 'forever' still runs\n"))
+            << "seed " << seed;
+        EXPECT_EQ(outcome.out, "onexit\n") << "seed " << seed;
+        EXPECT_EQ(contentsOf(game.path("closed.txt")), "complete") << "seed " << seed;
     }
 }
 

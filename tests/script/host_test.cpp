@@ -218,6 +218,22 @@ TEST(Threads, ShareTheStateWithoutStarvingEachOther) {
     EXPECT_EQ(outcome.out, "waited for\n");
 }
 
+// A thread that fires a group again and again, whose callback sleeps, leaves the host lock free only for moments. The
+// main thread's changes to groups still get their turn.
+TEST(Threads, TakeTheHostLockInTurn) {
+    const Outcome outcome = Game().run(R"(
+        new(cEVENT, "g") function nap() sleep(0.01) end addeventcb("nap", "g", 1)
+        function worker() while not stop do trigger("g") end end
+        new(5632, "worker") new(5632, "worker")
+        sleep(0.05)
+        for i = 1, 20 do addeventcb("nap", "g", 2) freecb(2) end
+        stop = true
+        print("changed")
+        exit())");
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(outcome.out, "changed\n");
+}
+
 TEST(Network, AThreadAnswersTheSearchForHosts) {
     Game().check(R"lua(
         expect(opensocket(), socket)
