@@ -2,6 +2,7 @@
 
 #include "base/scoped.h"
 #include "physics/collision_event_group.h"
+#include "physics/contact_choice.h"
 #include "physics/contact_repair.h"
 #include "physics/exact_step_check.h"
 #include "physics/ode_world.h"
@@ -91,7 +92,7 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
     // The collider writes only the geometry of each contact; the rest is filled in for the contacts it found.
     const SurfaceSettings* surface = pass.stepping ? templateOf(*a, *b) : nullptr;
     const int asked = surface ? std::min(maxContacts, pass.contactsLeft) : 1;
-    const int found = dCollide(g1, g2, asked, &contacts[0].geom, sizeof(dContact));
+    const int found = collideAtMost(g1, g2, asked, &contacts[0].geom, sizeof(dContact));
     if (found <= 0) return;
     pass.contactsLeft -= found;
 
