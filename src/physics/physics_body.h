@@ -85,6 +85,7 @@ public:
     /// reach stops there. Either is switched off.
     void restrain() override;
     void dropHandles() override;
+    dxBody* simulatedBody() const override { return body_; }
 
 protected:
     /// The first pose switches the body on.

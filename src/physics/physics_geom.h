@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct dxBody;
 struct dxGeom;
 struct dxSpace;
 struct dxTriMeshData;
@@ -64,6 +65,8 @@ public:
     virtual void dropHandles();
     /// After each step.
     virtual void restrain() {}
+    /// The body that the world moves, if the object has one.
+    virtual dxBody* simulatedBody() const { return nullptr; }
 
 protected:
     void destroyGeometry();

@@ -4,6 +4,7 @@
 #include "physics/collision_event_group.h"
 #include "physics/contact_choice.h"
 #include "physics/contact_repair.h"
+#include "physics/exact_step.h"
 #include "physics/exact_step_check.h"
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
@@ -28,6 +29,10 @@ int maxContacts = 32;
 int solverIterations = 1;
 bool inPass = false;
 ExactStepCheck exactStepCheck;
+/// The least speed at which a contact bounces, beside each body's own. The exact step meets every bounce in full, so a
+/// resting contact, which closes by what gravity adds in a step, would bounce in every step and a stack would hop
+/// apart: there, a contact bounces only when it closes faster than that.
+double leastBounceSpeed = 0;
 
 /// Whose collision group fires, and with which partner. Callbacks run once the library has finished walking the
 /// spaces, so that whatever they destroy or move is not under its feet.
@@ -50,7 +55,7 @@ dSurfaceParameters toSurface(const SurfaceSettings& settings) {
     surface.mu = settings.mu;
     surface.mu2 = settings.mu2;
     surface.bounce = settings.bounce;
-    surface.bounce_vel = settings.bounceVelocity;
+    surface.bounce_vel = std::max(double(settings.bounceVelocity), leastBounceSpeed);
     surface.soft_erp = settings.softErp;
     surface.soft_cfm = settings.softCfm;
     surface.motion1 = settings.motion1;
@@ -112,6 +117,21 @@ void runPass(bool stepping, auto collide) {
 
 void collideSpaces(Pass* pass, dSpaceID first, dSpaceID second) {
     dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), pass, nearCallback);
+}
+
+/// What gravity adds to a speed in `seconds`.
+double fallSpeed(double seconds) {
+    dVector3 pull;
+    dWorldGetGravity(ode.world, pull);
+    return seconds * std::sqrt(pull[0] * pull[0] + pull[1] * pull[1] + pull[2] * pull[2]);
+}
+
+std::span<const dBodyID> allBodies() {
+    static std::vector<dBodyID> bodies;
+    bodies.clear();
+    for (const PhysicsGeom* object : physicsObjects)
+        if (dBodyID body = object->simulatedBody()) bodies.push_back(body);
+    return bodies;
 }
 
 dSpaceID createSpace() {
@@ -185,13 +205,12 @@ void stepPhysics(float seconds) {
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
     exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    leastBounceSpeed = solverIterations == 0 ? fallSpeed(seconds) : 0;
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
     });
-    if (solverIterations == 0 && exactStepCheck.suits()) {
-        dWorldStep(ode.world, seconds);
-    } else {
+    if (solverIterations != 0 || !exactStepCheck.suits() || !stepExactly(ode.world, seconds, allBodies())) {
         dWorldSetQuickStepNumIterations(
             ode.world, std::clamp(solverIterations, FewestQuickStepIterations, MostQuickStepIterations));
         dWorldQuickStep(ode.world, seconds);

@@ -83,6 +83,25 @@ TEST_F(Physics, BallsAndBoxesComeToRestOnAFloor) {
     )"));
 }
 
+// The exact solver cannot order the contacts of boxes placed exactly touching, and meets every bounce in full: columns
+// once collapsed or hopped apart.
+TEST_F(Physics, ExactStepsKeepColumnsStanding) {
+    for (const char* seconds : {"0.01", "1 / 60"})
+        for (const char* height : {"4", "5", "8"})
+            EXPECT_TRUE(runs(std::string("local seconds, height = ") + seconds + ", " + height + R"(
+                setp(1033, 0)
+                local column, placed = {}, {}
+                for i = 1, height do column[i] = drop(2050, 0, 2 * i - 1, 0) placed[i] = pose() end
+                for s = 1, 300 do
+                    step(seconds)
+                    if s % 10 == 0 then
+                        for i, node in ipairs(column) do state(0x100101, node) expectNear(pose(), placed[i], 0.1) end
+                    end
+                end
+            )")) << height
+                 << " boxes, steps of " << seconds;
+}
+
 TEST_F(Physics, BounceAndFrictionChangeWhatTheyShould) {
     EXPECT_TRUE(runs(R"(
         local bouncy, dull = drop(2049, -5, 3, 0), drop(2049, 5, 3, 0)
