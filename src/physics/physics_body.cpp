@@ -113,8 +113,10 @@ void PhysicsBody::stop() {
     dBodyDisable(body_);
 }
 
-void PhysicsBody::getTransform(Transform& transform) const {
-    if (body_ && isPlaced()) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+bool PhysicsBody::getTransform(Transform& transform) const {
+    if (!body_ || !isPlaced()) return false;
+    applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+    return true;
 }
 
 float PhysicsBody::mass() const {

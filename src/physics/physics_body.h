@@ -51,8 +51,9 @@ public:
     /// beyond reason, or an owner without triangles, makes no body and leaves everything as it was.
     void makeBody(Shape shape, float mass);
     void destroyBody();
-    /// The body's pose replaces the position and the axes; the transform is left alone without a body.
-    void getTransform(Transform& transform) const;
+    /// The body's pose replaces the position and the axes. False, with the transform left alone, until the body has
+    /// been placed.
+    bool getTransform(Transform& transform) const;
     float mass() const;
 
     // Values out of reach (physics_limits.h) are ignored.

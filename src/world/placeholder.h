@@ -46,6 +46,9 @@ public:
     void updateWorld();
     /// The same for many nodes, at a cost that does not depend on how they descend from each other.
     static void updateWorlds(std::span<Placeholder* const> nodes);
+    /// The same again, as a scene does when it builds its trees: nothing has moved, and a node whose place is kept
+    /// elsewhere, as a body keeps that of its node, takes it from there.
+    static void refreshWorlds(std::span<Placeholder* const> nodes);
     /// Commits an edit of the local transform.
     void disable() override;
 
@@ -85,6 +88,8 @@ protected:
 
     /// The world transform has been computed anew.
     virtual void worldChanged() {}
+    /// The same, in a refresh.
+    virtual void worldRefreshed() { worldChanged(); }
     void updateChildren();
     void setBounds(const Box3& box, const Sphere& sphere) { box_ = box, sphere_ = sphere; }
 
@@ -95,6 +100,10 @@ protected:
 private:
     static constexpr float Boundless = 1e31f;
 
+    using WorldHook = void (Placeholder::*)();
+    /// Computes the world transforms of this node and of all below it, and calls `hook` on each.
+    void updateSubtree(WorldHook hook);
+    static void updateWorlds(std::span<Placeholder* const> nodes, WorldHook hook);
     bool isOrHolds(const Placeholder* node) const;
     void leaveParent();
     /// Steps through the subtree of `root`, parents first; null at its end.

@@ -161,6 +161,42 @@ TEST_F(Physics, PosesPassBetweenNodeAndBody) {
     )"));
 }
 
+// A scene that builds its trees once put every body back where its node last was, keeping its velocity.
+TEST_F(Physics, TreeBuildsLeaveBodiesWhereTheyAre) {
+    EXPECT_TRUE(runs(R"(
+        new(262, "later")
+        local ball = drop(2049, 0, 40, 0)
+        state(257, "ball") local other = new(0x100101)
+        local steps = 0
+        local function fallsOn(n, build)
+            run(n) steps = steps + n
+            build()
+            state(0x100101, ball)
+            expectNear(pose()[2], 40 - 10 * steps * (steps + 1) / 7200, 1e-3)
+            expectNear({getp(1541)}, {0, -10 * steps / 60, 0}, 1e-3)
+        end
+        fallsOn(30, function() end) -- the scene's first render builds them
+        fallsOn(30, function() kill(other) end)
+        fallsOn(30, function() set(262, 5637) end)
+    )"));
+}
+
+// A parent scaled by what is no number cannot carry a body: its node keeps the body's place, which is a number.
+TEST_F(Physics, BodiesUnderAParentThatIsNoNumberGoOn) {
+    for (const char* factor : {"1 / 0", "0 / 0"})
+        EXPECT_TRUE(runs(std::string("local factor = ") + factor + R"(
+            state(257, "ball") local parent = new(0x100101) lock(0x100101) translate(true, -5, 10, 0) unlock()
+            local child = drop(2049, -5, 12, 0)
+            state(0x100000, child) set(5394, parent)
+            state(0x100101, parent) lock(0x100101) scale(factor, factor, factor) unlock()
+            state(0x100101, child)
+            expectNear({select(2, get(2306))}, {-5, 12, 0}, 0.05)
+            run(30)
+            expectNear(pose(), {-5, 12 - 10 * 30 * 31 / 7200, 0}, 0.05)
+            lock(0x100101) expectNear({get3(1024)}, {0, 1, 0}) unlock()
+        )")) << factor;
+}
+
 // Each callback notes the node that it belongs to and the one in the previous-object slot.
 constexpr std::string_view Touches = R"(
     touches = {}
