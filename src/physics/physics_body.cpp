@@ -82,10 +82,19 @@ void PhysicsBody::restrain() {
     keepSoundPose();
 }
 
-void PhysicsBody::wasPlaced() {
+void PhysicsBody::wasPlaced(bool moved) {
     if (!body_) return;
     if (!sound_) dBodyEnable(body_);
+    if (moved) leaveContacts();
     keepSoundPose();
+}
+
+/// A collision callback may move a body after the contacts of a step are found and before they are solved: each would
+/// then push it with a lever as long as the move, which the solver cannot take.
+void PhysicsBody::leaveContacts() {
+    for (int i = dBodyGetNumJoints(body_) - 1; i >= 0; --i)
+        if (dJointID joint = dBodyGetJoint(body_, i); dJointGetType(joint) == dJointTypeContact)
+            dJointAttach(joint, nullptr, nullptr);
 }
 
 void PhysicsBody::keepSoundPose() {

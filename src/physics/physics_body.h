@@ -89,8 +89,8 @@ public:
     dxBody* simulatedBody() const override { return body_; }
 
 protected:
-    /// The first pose switches the body on.
-    void wasPlaced() override;
+    /// The first pose switches the body on. A body put elsewhere leaves the contacts that were found where it was.
+    void wasPlaced(bool moved) override;
 
 private:
     struct SurfaceRange {
@@ -103,6 +103,7 @@ private:
         double quaternion[4];
     };
 
+    void leaveContacts();
     void keepSoundPose();
     void returnToSoundPose();
     void stop();

@@ -243,6 +243,22 @@ TEST_F(Physics, CollisionCallbacksFireOnceAFrameWithThePartner) {
     )"));
 }
 
+// Contacts found where a body was would push it, after a callback moved it, with levers as long as the move.
+TEST_F(Physics, ABodyThatACallbackMovesLeavesItsContacts) {
+    EXPECT_TRUE(runs(R"(
+        for n, iterations in ipairs{1, 0} do
+            setp(1033, iterations)
+            drop(2050, n * 4, 1, 0)
+            run(2)
+            _G["lift" .. n] = function() lock(0x100101) translate(true, n * 4, 30, 0) unlock() end
+            addeventcb("lift" .. n, "oncoll", n)
+            step(1 / 60) freecb(n)
+            expectNear({getp(1541)}, {0, -10 / 60, 0}, 1e-3)
+            expectNear({getp(1542)}, {0, 0, 0}, 1e-3)
+        end
+    )"));
+}
+
 TEST_F(Physics, CallbacksMayDestroyWhatTouchesAndStepInVain) {
     EXPECT_TRUE(runs(std::string(Touches) + R"(
         local doomed, other = drop(2049, -2, 1, 0), drop(2049, 2, 1, 0)
