@@ -8,8 +8,6 @@
 namespace vek {
 namespace {
 
-constexpr int MostBoxPoints = 8;
-
 double distanceSquared(const dContactGeom& a, const dContactGeom& b) {
     double sum = 0;
     for (int axis = 0; axis < 3; ++axis) sum += (a.pos[axis] - b.pos[axis]) * (a.pos[axis] - b.pos[axis]);
@@ -42,9 +40,7 @@ void chooseSpread(dContactGeom* contacts, int count, int most) {
 
 } // namespace
 
-int collideAtMost(dGeomID first, dGeomID second, int most, dContactGeom* contacts, int stride) {
-    const bool boxes = dGeomGetClass(first) == dBoxClass && dGeomGetClass(second) == dBoxClass;
-    if (!boxes || most >= MostBoxPoints) return dCollide(first, second, most, contacts, stride);
+int collideBoxesAtMost(dGeomID first, dGeomID second, int most, dContactGeom* contacts, int stride) {
     std::array<dContactGeom, MostBoxPoints> found;
     const int count = dCollide(first, second, MostBoxPoints, found.data(), sizeof(dContactGeom));
     const int kept = std::min(count, most);

@@ -7,7 +7,16 @@
 
 namespace vek {
 
+constexpr int MostBoxPoints = 8;
+
+/// `collideAtMost` for two boxes and fewer than `MostBoxPoints`.
+int collideBoxesAtMost(dGeomID first, dGeomID second, int most, dContactGeom* contacts, int stride);
+
 /// Collides two geometries for at most `most` contacts (1 to 256), written `stride` bytes apart; returns how many.
-int collideAtMost(dGeomID first, dGeomID second, int most, dContactGeom* contacts, int stride);
+inline int collideAtMost(dGeomID first, dGeomID second, int most, dContactGeom* contacts, int stride) {
+    if (most >= MostBoxPoints || dGeomGetClass(first) != dBoxClass || dGeomGetClass(second) != dBoxClass)
+        return dCollide(first, second, most, contacts, stride);
+    return collideBoxesAtMost(first, second, most, contacts, stride);
+}
 
 } // namespace vek
