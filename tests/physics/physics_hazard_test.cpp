@@ -128,6 +128,10 @@ TEST_F(Hazards, WhatCannotBePlacedTakesPartInNothing) {
         state(0x100101, grown) for _, v in ipairs(pose()) do expect(math.abs(v) < math.huge, true) end
         for _, node in ipairs(dropped) do state(0x100101, node) expectNear(pose()[2], 1.033, 0.01) end
         state(0x100101, held) expectNear(pose()[2], 4.033, 0.01)
+        -- A body made out of reach was never placed; its node once took its scale again at every render.
+        local unplaced = at(1e10, 0, 0) lock(0x100101) scale(2, 2, 2) unlock() setp(274, 2049, 1)
+        for i = 1, 10 do pose() end
+        lock(0x100101) expectNear(get3(4864, get3(1024)), 2) unlock()
     )")
                     .succeeded());
 }
