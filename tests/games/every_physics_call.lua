@@ -114,6 +114,7 @@ local function column()
 end
 
 local function make()
+    yard()
     call(state, 257, pick(meshes))
     local ok, node = call(new, 0x100101)
     if ok and node then nodes[#nodes + 1] = node end
