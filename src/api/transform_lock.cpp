@@ -3,18 +3,22 @@
 #include "render/material.h"
 #include "world/placeholder.h"
 
+#include <utility>
+
 namespace vek {
 
 void TransformLock::take(EnableFlag& object, Transform* transform, int textureSlot) {
     lockedObject_ = &object;
     currentTransform_ = transform;
     lockedTextureSlot_ = textureSlot;
+    lockedNode_ = nullptr;
     transformChanged_ = false;
     holder_ = std::this_thread::get_id();
 }
 
 void TransformLock::lockLocal(Placeholder& node) {
     take(node, &node.localTransform());
+    lockedNode_ = &node;
     node.enable();
 }
 
@@ -41,8 +45,10 @@ void TransformLock::unlock() {
 }
 
 Transform* TransformLock::edit() {
-    transformChanged_ = true;
-    return isHeld() ? currentTransform_ : nullptr;
+    if (!isHeld()) return nullptr;
+    // A body's node is where its body was last drawn: the first change starts from where the bodies are now.
+    if (!std::exchange(transformChanged_, true) && lockedNode_) lockedNode_->settleSubtree();
+    return currentTransform_;
 }
 
 } // namespace vek

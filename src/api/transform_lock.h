@@ -35,6 +35,7 @@ private:
     void take(EnableFlag& object, Transform* transform, int textureSlot = NoSlot);
 
     Watch<EnableFlag> lockedObject_;
+    Placeholder* lockedNode_ = nullptr;     ///< the locked object, when its own transform is locked
     Transform* currentTransform_ = nullptr; ///< a part of the locked object
     int lockedTextureSlot_ = NoSlot;
     bool transformChanged_ = false;

@@ -192,7 +192,11 @@ PhysicsBody* MeshPlaceholder::body() const {
 void MeshPlaceholder::takeBodyPose() {
     if (!adoptBodyPose()) return;
     updateBounds();
-    updateChildren();
+    refreshChildren();
+}
+
+void MeshPlaceholder::settle() {
+    if (adoptBodyPose()) updateBounds();
 }
 
 /// The node keeps its scale, or the one of its own transform where the world's is no number. Its own transform follows

@@ -96,6 +96,7 @@ private:
     void worldRefreshed() override;
     /// Puts the geometry, and a body with it, where the node is.
     void placePhysics();
+    void settle() override;
     void updateBounds();
     bool readDetails(ChunkFile& file) override;
     void writeDetails(ChunkFile& file) const override;

@@ -52,8 +52,13 @@ void Placeholder::updateWorlds(std::span<Placeholder* const> nodes, WorldHook ho
         if (node->coveredIn_ != round) node->updateSubtree(hook);
 }
 
-void Placeholder::updateChildren() {
-    for (Placeholder* child = firstChild_; child; child = child->nextSibling_) child->updateWorld();
+void Placeholder::refreshChildren() {
+    for (Placeholder* child = firstChild_; child; child = child->nextSibling_)
+        child->updateSubtree(&Placeholder::worldRefreshed);
+}
+
+void Placeholder::settleSubtree() {
+    for (Placeholder* node = this; node; node = node->nextWithin(this)) node->settle();
 }
 
 void Placeholder::disable() {

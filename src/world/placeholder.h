@@ -51,6 +51,9 @@ public:
     static void refreshWorlds(std::span<Placeholder* const> nodes);
     /// Commits an edit of the local transform.
     void disable() override;
+    /// Before the local transform is edited: each node at or below this one whose place is kept elsewhere, as a body
+    /// keeps that of its node, takes it, so that the edit moves everything from where it is.
+    void settleSubtree();
 
     /// In world space.
     const Box3& box() const { return box_; }
@@ -90,7 +93,10 @@ protected:
     virtual void worldChanged() {}
     /// The same, in a refresh.
     virtual void worldRefreshed() { worldChanged(); }
-    void updateChildren();
+    /// Takes the place that is kept elsewhere, if any; see `settleSubtree`.
+    virtual void settle() {}
+    /// Refreshes the world transforms of all below this node.
+    void refreshChildren();
     void setBounds(const Box3& box, const Sphere& sphere) { box_ = box, sphere_ = sphere; }
 
     /// The chunk that a derived class keeps behind the node's own.

@@ -161,16 +161,18 @@ TEST_F(Physics, PosesPassBetweenNodeAndBody) {
     )"));
 }
 
-// A scene that builds its trees once put every body back where its node last was, keeping its velocity.
-TEST_F(Physics, TreeBuildsLeaveBodiesWhereTheyAre) {
+// A scene that builds its trees once put every body back where its node last was, keeping its velocity, and so did an
+// edit of the node, or of its parent, that turned or moved it from there.
+TEST_F(Physics, TreeBuildsAndEditsLeaveBodiesWhereTheyAre) {
     EXPECT_TRUE(runs(R"(
         new(262, "later")
+        state(257, "ball") local holder, other = new(0x100101), new(0x100101)
         local ball = drop(2049, 0, 40, 0)
-        state(257, "ball") local other = new(0x100101)
+        state(0x100000, ball) set(5394, holder)
         local steps = 0
-        local function fallsOn(n, build)
+        local function fallsOn(n, change)
             run(n) steps = steps + n
-            build()
+            change()
             state(0x100101, ball)
             expectNear(pose()[2], 40 - 10 * steps * (steps + 1) / 7200, 1e-3)
             expectNear({getp(1541)}, {0, -10 * steps / 60, 0}, 1e-3)
@@ -178,6 +180,16 @@ TEST_F(Physics, TreeBuildsLeaveBodiesWhereTheyAre) {
         fallsOn(30, function() end) -- the scene's first render builds them
         fallsOn(30, function() kill(other) end)
         fallsOn(30, function() set(262, 5637) end)
+        fallsOn(30, function() state(0x100101, ball) lock(0x100101) rotate(1, 0.5, 0, 1, 0) unlock() end)
+        fallsOn(30, function() state(0x100101, holder) lock(0x100101) translate(false, 1, 0, 0) unlock() end)
+    )"));
+    // Nor does drawing a body's parent move it, here a ball at rest on the floor below the falling one.
+    EXPECT_TRUE(runs(R"(
+        local ball = drop(2049, 0, 40, 0)
+        local rider = drop(2049, 5, 1.04, 0)
+        state(0x100000, rider) set(5394, ball)
+        for i = 1, 3 do run(30) state(0x100101, ball) pose() end
+        state(0x100101, rider) expectNear(pose()[2], 1.04, 0.05)
     )"));
 }
 
