@@ -1,5 +1,6 @@
--- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles or shadows) at BENCH_SCALE times its
--- base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per frame>".
+-- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles, shadows or bodies) at BENCH_SCALE times
+-- its base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per frame>", or for the
+-- bodies <ms per physics step>.
 local subject, scale = os.getenv("BENCH_SUBJECT"), tonumber(os.getenv("BENCH_SCALE") or "1")
 
 new(5891, 0, "bench")
@@ -66,11 +67,40 @@ function scenes.shadows()
     return function() render() render(311) end
 end
 
+-- 500 spheres of radius 1 over a floor, on a square grid 2 units apart, dropped from three heights; growing, the grid
+-- grows with them, to 2,000 over a square of 90 units. They are timed by the step alone, of 1/60 s, without the frame
+-- around it.
+function scenes.bodies()
+    lock(0x100104) identity() translate(true, 0, 60, -90) lookat(0, 0, 0, 0, 1, 0) unlock()
+    load("bodies")
+    state(257, "floor.x")
+    new(0x100101) setp(272)
+    new(257, "ball", 2049, 8, 8)
+    local count = 500 * scale
+    local side = math.ceil(math.sqrt(count))
+    for i = 0, count - 1 do
+        new(0x100101)
+        local x, z = (i % side - side / 2) * 2, (math.floor(i / side) - side / 2) * 2
+        lock(0x100101) translate(true, x, 1.5 + i % 3, z) unlock()
+        setp(274, 0, 1)
+    end
+    setp(2048, 0, -9.81, 0)
+    setp(1033, 20)
+    return function() render() end, function() step(1 / 60) end
+end
+
 -- The window's first frame is not the scene's; the scene's first is counted with its making.
 tick()
 local start = socket.gettime()
-local frame = scenes[subject]()
+local frame, step = scenes[subject]()
 frame()
 print(("build %.3f"):format((socket.gettime() - start) * 1000))
 
-Bench.frames("draw", frame)
+if step then
+    start = socket.gettime()
+    for _ = 1, 300 do step() end
+    print(("draw %.3f"):format((socket.gettime() - start) * 1000 / 300))
+    exit()
+else
+    Bench.frames("draw", frame)
+end

@@ -2,7 +2,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(floors base platform script input render media gui physics world api app)
-set(library_homes "lua\\.h|lauxlib|tinyxml2=script" "ode/=physics" "FL/=gui|platform" "png\\.h=render|platform"
+set(library_homes "lua\\.h|lauxlib|tinyxml2=script" "ode/=physics" "FL/=gui|platform" "png\\.h=platform"
     "glm/|zlib=base|platform" "SDL|epoxy|X11|glslang|spirv|ft2build|fontconfig|stb|jpeg|assimp|libav|libsw=platform")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)

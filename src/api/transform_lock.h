@@ -3,6 +3,7 @@
 #include "base/object.h"
 #include "base/transform.h"
 
+#include <optional>
 #include <thread>
 
 namespace vek {
@@ -13,8 +14,8 @@ class Placeholder;
 /// The edit that a script has open between `lock` and `unlock`. It ends by itself when its object is freed.
 class TransformLock {
 public:
-    bool isHeld() const { return bool(lockedObject_); }
-    bool isHeldByAnotherThread() const { return isHeld() && holder_ != std::this_thread::get_id(); }
+    bool isHeld() const { return bool(edit_.lockedObject); }
+    bool isHeldByAnotherThread() const { return isHeld() && edit_.holder != std::this_thread::get_id(); }
 
     void lockLocal(Placeholder& node);
     /// For reading: a commit computes the world transform anew from the local one.
@@ -25,21 +26,33 @@ public:
     void unlock();
 
     /// Null unless a transform is locked.
-    const Transform* currentTransform() const { return isHeld() ? currentTransform_ : nullptr; }
+    const Transform* currentTransform() const { return isHeld() ? edit_.currentTransform : nullptr; }
     /// The same, for a change.
     Transform* edit();
+
+    /// Puts this thread's open edit aside, so that another thread may lock while this one waits in the middle of it.
+    void setAside();
+    /// Brings back what `setAside` put aside, if anything, after committing whatever edit the other thread left open.
+    /// An edit whose object has been freed meanwhile comes back as none.
+    void takeUp();
 
 private:
     static constexpr int NoSlot = 255;
 
-    void take(EnableFlag& object, Transform* transform, int textureSlot = NoSlot);
+    struct Edit {
+        Watch<EnableFlag> lockedObject;
+        Placeholder* lockedNode = nullptr;     ///< the locked object, when its own transform is locked
+        Transform* currentTransform = nullptr; ///< a part of the locked object
+        int lockedTextureSlot = NoSlot;
+        bool transformChanged = false;
+        bool enabled = false; ///< the lock called the object's `enable`
+        std::thread::id holder;
+    };
 
-    Watch<EnableFlag> lockedObject_;
-    Placeholder* lockedNode_ = nullptr;     ///< the locked object, when its own transform is locked
-    Transform* currentTransform_ = nullptr; ///< a part of the locked object
-    int lockedTextureSlot_ = NoSlot;
-    bool transformChanged_ = false;
-    std::thread::id holder_;
+    void take(EnableFlag& object, Transform* transform, bool enables, int textureSlot = NoSlot);
+
+    Edit edit_;
+    std::optional<Edit> aside_;
 };
 
 inline TransformLock transformLock;

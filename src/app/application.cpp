@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "api/transform_lock.h"
 #include "app/device_hooks.h"
 #include "app/notices.h"
 #include "app/script_interface.h"
@@ -63,6 +64,7 @@ Application::Application(const CommandLine& commandLine)
         instance_->readClock();
         instance_->windowEvents_.checkFocus();
     });
+    FramePause::setOpenEditHook([](bool setAside) { setAside ? transformLock.setAside() : transformLock.takeUp(); });
     registerBootInterface(*host_);
 
     std::error_code ignored;

@@ -10,12 +10,12 @@ CollisionEventGroup::CollisionEventGroup(int objectId) : EventGroup(format("coll
 void CollisionEventGroup::fire() {
     if (lastFired_ == frameClock.time) return;
     lastFired_ = frameClock.time;
-    deleteKilled();
-    forEachEvent([&](Event& event) {
-        if (!event.isActive()) return;
-        event.capturedRecord().previous.set(partner_.get());
-        event.fire();
-    });
+    EventGroup::fire();
+}
+
+void CollisionEventGroup::fireEvent(Event& event) {
+    event.capturedRecord().previous.set(partner_.get());
+    event.fire();
 }
 
 } // namespace vek

@@ -20,6 +20,8 @@ public:
     }
 
 private:
+    void fireEvent(Event& event) override;
+
     Watch<Watchable> partner_;
     std::optional<double> lastFired_;
 };

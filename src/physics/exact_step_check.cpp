@@ -27,6 +27,7 @@ double rowShare(dBodyID body, const dReal* point) {
 void ExactStepCheck::start(double seconds, double worldSoftness) {
     seconds_ = seconds;
     worldSoftness_ = worldSoftness;
+    weighing_ = true;
     lopsided_ = false;
     largest_ = 0;
     islands_.clear();
@@ -34,7 +35,7 @@ void ExactStepCheck::start(double seconds, double worldSoftness) {
     contacts_.clear();
 }
 
-void ExactStepCheck::add(const dContact& contact, dBodyID first, dBodyID second) {
+void ExactStepCheck::weigh(const dContact& contact, dBodyID first, dBodyID second) {
     join(first, second);
     // The solver divides a contact's softness by the step.
     const bool soft = contact.surface.mode & dContactSoftCFM;

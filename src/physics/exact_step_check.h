@@ -15,17 +15,23 @@ class ExactStepCheck {
 public:
     /// Starts a step of `seconds`, in a world whose contacts without a softness of their own take `worldSoftness`.
     void start(double seconds, double worldSoftness);
+    /// A step that takes the iterative way needs no check: its contacts pass unweighed until the next start.
+    void skip() { weighing_ = false; }
     /// A contact joint as it is made, between its geometries' bodies (null for the static world).
-    void add(const dContact& contact, dBodyID first, dBodyID second);
+    void add(const dContact& contact, dBodyID first, dBodyID second) {
+        if (weighing_) weigh(contact, first, second);
+    }
     /// Whether the exact step can take what was added.
     bool suits() const;
 
 private:
+    void weigh(const dContact& contact, dBodyID first, dBodyID second);
     int islandOf(dBodyID body);
     int root(int island);
     void join(dBodyID first, dBodyID second);
 
     double seconds_ = 0, worldSoftness_ = 0;
+    bool weighing_ = false;
     bool lopsided_ = false;
     int largest_ = 0;
     std::unordered_map<dBodyID, int> islands_;

@@ -73,20 +73,23 @@ void PhysicsBody::dropHandles() {
 }
 
 void PhysicsBody::restrain() {
-    if (!body_ || !isPlaced()) return;
-    const dReal *position = dBodyGetPosition(body_), *linear = dBodyGetLinearVel(body_),
-                *angular = dBodyGetAngularVel(body_);
-    if (!isFinite(position) || !isFinite(dBodyGetQuaternion(body_), 4) || !isFinite(linear) || !isFinite(angular))
+    // A disabled body was not moved.
+    if (!body_ || !isPlaced() || !dBodyIsEnabled(body_)) return;
+    const dReal *position = dBodyGetPosition(body_), *quaternion = dBodyGetQuaternion(body_),
+                *linear = dBodyGetLinearVel(body_), *angular = dBodyGetAngularVel(body_);
+    // Within reach is finite, so the usual body passes on the first test alone.
+    if (withinReach(position) && withinReach(linear) && withinReach(angular) && isFinite(quaternion, 4))
+        return keepSoundPose(position, quaternion);
+    if (!isFinite(position) || !isFinite(quaternion, 4) || !isFinite(linear) || !isFinite(angular))
         return returnToSoundPose();
-    if (!withinReach(position) || !withinReach(linear) || !withinReach(angular)) return stop();
-    keepSoundPose();
+    stop();
 }
 
 void PhysicsBody::wasPlaced(bool moved) {
     if (!body_) return;
     if (!sound_) dBodyEnable(body_);
     if (moved) leaveContacts();
-    keepSoundPose();
+    keepSoundPose(dBodyGetPosition(body_), dBodyGetQuaternion(body_));
 }
 
 /// A collision callback may move a body after the contacts of a step are found and before they are solved: each would
@@ -97,12 +100,9 @@ void PhysicsBody::leaveContacts() {
             dJointAttach(joint, nullptr, nullptr);
 }
 
-void PhysicsBody::keepSoundPose() {
-    const dReal* position = dBodyGetPosition(body_);
-    const dReal* quaternion = dBodyGetQuaternion(body_);
-    sound_ = SoundPose{};
-    std::copy_n(position, 3, sound_->position);
-    std::copy_n(quaternion, 4, sound_->quaternion);
+void PhysicsBody::keepSoundPose(const dReal* position, const dReal* quaternion) {
+    sound_ = SoundPose{{position[0], position[1], position[2]},
+                       {quaternion[0], quaternion[1], quaternion[2], quaternion[3]}};
 }
 
 void PhysicsBody::returnToSoundPose() {

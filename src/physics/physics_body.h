@@ -83,7 +83,7 @@ public:
     void moveToCollisionSpace() override;
     const SurfaceSettings* surface() const override { return &surface_; }
     /// A body whose pose stopped being finite goes back to where it last was sound, at rest; one that has gone out of
-    /// reach stops there. Either is switched off.
+    /// reach stops there. Either is switched off. A body that is switched off was not moved, and is passed over.
     void restrain() override;
     void dropHandles() override;
     dxBody* simulatedBody() const override { return body_; }
@@ -104,7 +104,7 @@ private:
     };
 
     void leaveContacts();
-    void keepSoundPose();
+    void keepSoundPose(const double* position, const double* quaternion);
     void returnToSoundPose();
     void stop();
 

@@ -1,6 +1,7 @@
 #include "physics/physics_world.h"
 
 #include "base/scoped.h"
+#include "physics/broad_phase.h"
 #include "physics/collision_event_group.h"
 #include "physics/contact_choice.h"
 #include "physics/contact_repair.h"
@@ -29,6 +30,7 @@ int maxContacts = 32;
 int solverIterations = 1;
 bool inPass = false;
 ExactStepCheck exactStepCheck;
+BroadPhase broadPhase;
 /// The least speed at which a contact bounces, beside each body's own. The exact step meets every bounce in full, so a
 /// resting contact, which closes by what gravity adds in a step, would bounce in every step and a stack would hop
 /// apart: there, a contact bounces only when it closes faster than that.
@@ -116,7 +118,11 @@ void runPass(bool stepping, auto collide) {
 }
 
 void collideSpaces(Pass* pass, dSpaceID first, dSpaceID second) {
-    dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), pass, nearCallback);
+    broadPhase.collide2(first, second, pass, nearCallback);
+}
+
+void collideWithin(Pass* pass, dSpaceID space) {
+    broadPhase.collide(space, pass, nearCallback);
 }
 
 /// What gravity adds to a speed in `seconds`.
@@ -204,13 +210,15 @@ void stepPhysics(float seconds) {
     const ScopedValue pass(inPass, true);
     dJointGroupEmpty(ode.contactGroup);
     if (!(seconds > 0 && seconds <= LongestPhysicsStep)) return;
-    exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
-    leastBounceSpeed = solverIterations == 0 ? fallSpeed(seconds) : 0;
+    const bool exact = solverIterations == 0;
+    if (exact) exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
+    else exactStepCheck.skip();
+    leastBounceSpeed = exact ? fallSpeed(seconds) : 0;
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
-        dSpaceCollide(ode.dynamicSpace, pass, nearCallback);
+        collideWithin(pass, ode.dynamicSpace);
     });
-    if (solverIterations != 0 || !exactStepCheck.suits() || !stepExactly(ode.world, seconds, allBodies())) {
+    if (!exact || !exactStepCheck.suits() || !stepExactly(ode.world, seconds, allBodies())) {
         dWorldSetQuickStepNumIterations(
             ode.world, std::clamp(solverIterations, FewestQuickStepIterations, MostQuickStepIterations));
         dWorldQuickStep(ode.world, seconds);
@@ -225,7 +233,7 @@ void testCollisions(CollisionTest test) {
         switch (test) {
         case CollisionTest::Static: return collideSpaces(pass, ode.staticSpace, ode.collisionSpace);
         case CollisionTest::Bodies: return collideSpaces(pass, ode.dynamicSpace, ode.collisionSpace);
-        default: return dSpaceCollide(ode.collisionSpace, pass, nearCallback);
+        default: return collideWithin(pass, ode.collisionSpace);
         }
     });
 }

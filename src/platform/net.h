@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vek {
 
@@ -16,7 +17,9 @@ struct FoundHost {
 /// One search: a few queries in a row, and the answers to them. Its calls block.
 class HostSearch {
 public:
-    /// An empty host is every machine of the local network, and port 0 the default port.
+    /// An empty host is every machine of the local network, and port 0 the default port. A search of one host hears
+    /// only the addresses that its name stands for, and the one that it sends from if the host is this machine; one
+    /// that reaches many machines hears any.
     HostSearch(const std::string& host, uint16_t port);
     HostSearch(const HostSearch&) = delete;
     ~HostSearch();
@@ -29,9 +32,11 @@ public:
 private:
     void sendQuery() const;
     std::optional<FoundHost> receive(double seconds) const;
+    bool isAnswerer(uint32_t address) const;
 
     int socket_ = -1;
-    uint32_t address_ = 0; ///< in network order
+    uint32_t asked_ = 0;              ///< in network order
+    std::vector<uint32_t> answerers_; ///< the addresses heard, in network order; empty for any
     uint16_t port_;
     int queriesLeft_ = 4;
     double roundEnd_ = 0;

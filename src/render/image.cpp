@@ -2,7 +2,7 @@
 
 #include "base/file.h"
 #include "platform/files.h"
-#include "render/png.h"
+#include "platform/image/png_file.h"
 
 #include <algorithm>
 
@@ -22,7 +22,11 @@ bool Image::decodePng(std::string_view name, ByteView data) {
     const Bytes file = data.empty() ? readFile(resolvePath(name)).value_or(Bytes()) : Bytes();
     Raster raster = readPng(data.empty() ? file : data).value_or(Raster());
     if (raster.channels == 4) blackenInvisiblePixels(raster.pixels);
-    std::ranges::copy(raster.pixels, rewrite(raster.size, raster.channels).begin());
+    // Taken as they are, for a picture as large as the screen would cost as much again.
+    pixels_ = std::move(raster.pixels);
+    size_ = raster.size;
+    channels_ = raster.channels;
+    ++revision_;
     return hasPixels();
 }
 

@@ -56,10 +56,16 @@ bool Texture::loadFile(std::string_view name) {
 bool Texture::loadFromMemory(std::string_view name, ByteView imageFile) {
     setName(name);
     // The decoded picture is gone before the mipmaps are made, which is when the most memory is taken.
-    const auto createFrom = [&](const std::optional<gpu::Picture>& picture) { return picture && create(*picture); };
     if (!createFrom(decodePicture(imageFile))) return false;
     deviceTexture_->generateMipmaps();
     return true;
+}
+
+bool Texture::createFrom(const DecodedPicture& picture) {
+    refusal_ = picture ? "" : picture.refusal().text();
+    if (!picture || create(*picture)) return bool(picture);
+    refusal_ = RenderDevice::current() ? "the graphics device cannot hold it" : "loaded before the window was made";
+    return false;
 }
 
 bool Texture::createEmpty(std::string_view name, Size size, gpu::Format format) {

@@ -7,6 +7,8 @@
 
 namespace vek {
 
+class DecodedPicture;
+
 /// Something to draw with. Make one with `makeRef`; once created or loaded it has joined the current texture set, if
 /// there is one. Without a render device every creation fails.
 class Texture : public NumberedObject, public RefCounted, public NamedObject {
@@ -16,6 +18,8 @@ public:
     /// `name` is a script's path.
     bool loadFile(std::string_view name);
     bool loadFromMemory(std::string_view name, ByteView imageFile);
+    /// Why the last load gave no texture, in words for whoever made the file; empty after one that worked.
+    const std::string& refusal() const { return refusal_; }
     /// One level of zeros.
     bool createEmpty(std::string_view name, Size size, gpu::Format format = gpu::Format::A8R8G8B8);
 
@@ -39,10 +43,12 @@ protected:
 
 private:
     bool create(const gpu::Picture& picture);
+    bool createFrom(const DecodedPicture& picture);
 
     std::unique_ptr<gpu::Texture> deviceTexture_;
     std::unique_ptr<gpu::Texture> bumpTexture_;
     Kind kind_ = Kind::Plain;
+    std::string refusal_;
 };
 
 } // namespace vek

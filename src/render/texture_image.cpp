@@ -3,7 +3,7 @@
 #include "base/file.h"
 #include "platform/files.h"
 #include "platform/image/picture_file.h"
-#include "render/png.h"
+#include "platform/image/png_file.h"
 
 #include <algorithm>
 

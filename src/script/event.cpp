@@ -32,6 +32,10 @@ Event* Event::current() {
     return currentEvent.get();
 }
 
+void Event::setCurrent(Event* event) {
+    currentEvent = event;
+}
+
 // Only the main host has the functions that make script events.
 void Event::callScript() {
     ScriptHost::main().callGlobal(name());
@@ -42,9 +46,17 @@ void ScriptEvent::fire() {
     callScript();
 }
 
+const void* ScriptEvent::callee() const {
+    return &ScriptHost::main();
+}
+
 void TimedScriptEvent::fire() {
     Event::fire();
     callScript();
+}
+
+const void* TimedScriptEvent::callee() const {
+    return &ScriptHost::main();
 }
 
 } // namespace vek

@@ -26,8 +26,14 @@ public:
     bool isActive() const { return active_; }
     StateRecord& capturedRecord() { return captured_.record; }
 
+    /// Whose callback the event calls, the name saying which: the host of a global function, the game object of a
+    /// method. Null for the program's own events.
+    virtual const void* callee() const { return nullptr; }
+
     /// The event whose `Event::fire` ran last.
     static Event* current();
+    /// Makes an event that ran before the current one again, once what interrupted it is over.
+    static void setCurrent(Event* event);
 
 protected:
     /// Calls the global Lua function of the event's name, unprotected.
@@ -63,12 +69,14 @@ class ScriptEvent : public Event {
 public:
     using Event::Event;
     void fire() override;
+    const void* callee() const override;
 };
 
 class TimedScriptEvent : public TimedEvent {
 public:
     using TimedEvent::TimedEvent;
     void fire() override;
+    const void* callee() const override;
 };
 
 } // namespace vek

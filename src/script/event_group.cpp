@@ -2,6 +2,8 @@
 
 #include "base/scoped.h"
 
+#include <algorithm>
+
 namespace vek {
 
 EventGroup::EventGroup(std::string_view name, Owner owner) : owner_(owner) {
@@ -11,8 +13,10 @@ EventGroup::EventGroup(std::string_view name, Owner owner) : owner_(owner) {
 void EventGroup::fire() {
     const ScopedValue firing(firing_, true);
     deleteKilled();
-    forEachEvent([](Event& event) {
-        if (event.active_) event.fire();
+    firePass([this](Event& event) {
+        if (!event.active_) return false;
+        fireEvent(event);
+        return true;
     });
 }
 
@@ -22,7 +26,7 @@ void EventGroup::add(std::unique_ptr<Event> event) {
 }
 
 void EventGroup::attach(Event& event) {
-    entries_.push_back({.event = &event});
+    entries_.push_back({.event = &event, .serial = added_++});
 }
 
 void EventGroup::killWithId(int id) {
@@ -62,12 +66,33 @@ void EventGroup::deleteKilled() {
 }
 
 void EventGroup::forEachEvent(FunctionRef<void(Event&)> visit) {
+    forEachEntry([&](Entry& entry) { visit(*entry.event); });
+}
+
+void EventGroup::firePass(FunctionRef<bool(Event&)> fire) {
+    const uint64_t pass = ++passes_, addedBefore = added_;
+    forEachEntry([&](Entry& entry) {
+        if (entry.serial >= addedBefore && ranSince(pass, *entry.event)) return;
+        if (fire(*entry.event)) entry.ranInPass = pass;
+    });
+}
+
+/// Passes that begin during a pass, on this thread or another, count as part of it.
+bool EventGroup::ranSince(uint64_t pass, const Event& event) const {
+    const void* callee = event.callee();
+    return callee && std::ranges::any_of(entries_, [&](const Entry& entry) {
+               return entry.ranInPass >= pass && entry.event && entry.event->callee() == callee &&
+                      entry.event->name() == event.name();
+           });
+}
+
+void EventGroup::forEachEntry(FunctionRef<void(Entry&)> visit) {
     const Ref<EventGroup> alive(this);
     for (Entry& entry : entries_) {
         if (!entry.event) continue;
         ++entry.visitors;
         const ScopeExit leave([&] { --entry.visitors; });
-        visit(*entry.event);
+        visit(entry);
     }
 }
 

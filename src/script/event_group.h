@@ -10,8 +10,10 @@ namespace vek {
 
 /// A named list of events that fire together, in the order in which they were added.
 ///
-/// A callback may do anything to the group that fires it: add events (they fire in the same pass), kill them, fire
-/// the group again or remove it. A group lives in a `Ref`, and keeps itself alive while it fires.
+/// A callback may do anything to the group that fires it: add events, kill them, fire the group again or remove it.
+/// An event added during a pass fires in the same pass, unless its callback has run in that pass already: a callback
+/// that adds itself again then waits for the next pass rather than holding this one for ever. A group lives in a
+/// `Ref`, and keeps itself alive while it fires.
 class EventGroup : public NamedObject, public RefCounted {
 public:
     /// Scripts can free only the groups that they made.
@@ -40,9 +42,8 @@ public:
     static bool anyFiring();
 
 protected:
-    void deleteKilled();
-    /// Visits every event, active or not. The visitor may run scripts.
-    void forEachEvent(FunctionRef<void(Event&)> visit);
+    /// Fires one active event of a pass.
+    virtual void fireEvent(Event& event) { event.fire(); }
 
 private:
     friend class EventManager;
@@ -50,12 +51,24 @@ private:
     struct Entry {
         Watch<Event> event;
         std::unique_ptr<Event> owned;
-        int visitors = 0; ///< an entry stays while a walk stands on it
+        uint64_t serial;        ///< the order of adding
+        uint64_t ranInPass = 0; ///< the last pass that fired the event
+        int visitors = 0;       ///< an entry stays while a walk stands on it
     };
+
+    void deleteKilled();
+    /// Visits every event, active or not. The visitor may run scripts.
+    void forEachEvent(FunctionRef<void(Event&)> visit);
+    /// One pass, in which `fire` fires each event that is due and tells whether it did.
+    void firePass(FunctionRef<bool(Event&)> fire);
+    /// Whether an event of the same callback has run in that pass or a later one.
+    bool ranSince(uint64_t pass, const Event& event) const;
+    void forEachEntry(FunctionRef<void(Entry&)> visit);
 
     static inline thread_local bool firing_ = false;
 
     std::list<Entry> entries_;
+    uint64_t added_ = 0, passes_ = 0;
     Owner owner_;
 };
 

@@ -106,7 +106,7 @@ void EventManager::advanceTimers(float frameTime) {
     const double deadline = monotonicSeconds() + SecondsBeforeGivingWay;
     const ScopedValue firing(EventGroup::firing_, true);
     for (int64_t steps = 1; pacer && pacer->localTime_ < hostTime_; ++steps) {
-        forEachTimedEvent([&](TimedEvent& event) { stepEvent(event, step); });
+        timers_->firePass([&](Event& event) { return stepEvent(static_cast<TimedEvent&>(event), step); });
         if (steps % StepsBeforeGivingWay == 0 && monotonicSeconds() > deadline) break;
     }
 }
@@ -134,12 +134,14 @@ TimedEvent* EventManager::findPacer() {
 }
 
 /// An event fires on each step in which its time has crossed a multiple of its period.
-void EventManager::stepEvent(TimedEvent& event, float step) {
+bool EventManager::stepEvent(TimedEvent& event, float step) {
     const double time = event.localTime_;
     event.localTime_ += step; // before the callback, which may run a tick of its own
-    if (!event.active_ || !canFire(event)) return;
+    if (!event.active_ || !canFire(event)) return false;
     const double rate = 1 / event.period();
-    if (event.period() <= step || std::trunc(rate * time) != std::trunc(rate * (time - step))) event.fire();
+    if (event.period() > step && std::trunc(rate * time) == std::trunc(rate * (time - step))) return false;
+    event.fire();
+    return true;
 }
 
 void killCurrentEvent() {

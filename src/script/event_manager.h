@@ -45,7 +45,8 @@ private:
     void forEachGroup(FunctionRef<void(EventGroup&)> visit);
     void forEachTimedEvent(FunctionRef<void(TimedEvent&)> visit);
     TimedEvent* findPacer();
-    static void stepEvent(TimedEvent& event, float step);
+    /// Whether it fired.
+    static bool stepEvent(TimedEvent& event, float step);
 
     std::vector<Ref<EventGroup>> groups_;
     Ref<EventGroup> timers_ = makeRef<EventGroup>("(t)");

@@ -17,6 +17,7 @@ public:
     void fire() override {
         if (const Ref<GameObject> owner = owner_.get()) owner->run(this->name());
     }
+    const void* callee() const override { return owner_.get(); }
 
 private:
     Watch<GameObject> owner_;

@@ -29,9 +29,13 @@ public:
     static void release();
     static bool isRequested();
 
-    /// The main loop's side: stays here for as long as a request stands and no stop has been requested. Only the
-    /// main thread calls it.
+    /// The main loop's side between frames: stays here for as long as a request stands and no stop has been
+    /// requested. Only the main thread calls it. The main thread also serves a hold where it waits for the host lock,
+    /// in the middle of its work; the holder then finds no edit open and a copy of the selection, and the main
+    /// thread's edit and selection come back when the hold ends.
     static void serve();
+    /// Sets the main thread's open edit aside (true) and brings it back (false); the edit belongs to a floor above.
+    static void setOpenEditHook(void (*hook)(bool setAside));
     /// There will be no more frames.
     static void close();
 };

@@ -58,6 +58,8 @@ public:
     void addOperation(const EmitterOperation& operation);
     /// The vertex operations do nothing without a mesh.
     void run(Particle& particle, const Mesh* mesh);
+    /// In operations.
+    size_t length() const { return operations_.size(); }
 
     bool read(ChunkFile& file);
     void write(ChunkFile& file) const;

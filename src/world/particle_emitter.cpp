@@ -9,6 +9,8 @@
 #include "world/finders.h"
 #include "world/particle_system.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -16,6 +18,10 @@ namespace {
 constexpr std::string_view Tag = "vekparticleemitter";
 constexpr float LowestFrequency = 1e-8f;
 constexpr int MaxEmissionsPerFrame = 65'536;
+/// Each emission runs the whole program, so a frame's emissions run at most this many operations in all: the whole
+/// count for a program of up to 64 operations, fewer emissions of a longer one. Even of the dearest operations, that
+/// is a fifth of a second. Work, not time, keeps the result repeatable.
+constexpr int64_t MaxOperationsPerFrame = int64_t(MaxEmissionsPerFrame) * 64;
 
 class EmissionTimer : public TimedEvent {
 public:
@@ -63,7 +69,9 @@ void ParticleEmitter::emitOne() {
 
 void ParticleEmitter::emitPerFrame() {
     if (std::exchange(lastFrameTime_, frameClock.time) == frameClock.time) return;
-    for (int left = std::min(truncateToInt(perFrameCount_), MaxEmissionsPerFrame); left > 0; --left) emitOne();
+    const int affordable = int(MaxOperationsPerFrame / std::max<int64_t>(int64_t(program_.length()), 1));
+    const int count = std::min({truncateToInt(perFrameCount_), MaxEmissionsPerFrame, affordable});
+    for (int i = 0; i < count; ++i) emitOne();
 }
 
 bool ParticleEmitter::read(ChunkFile& file) {

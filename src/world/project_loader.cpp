@@ -94,8 +94,10 @@ void ProjectLoader::loadItem(ProjectSection section, const std::string& item) {
 
 void ProjectLoader::loadTexture(const std::string& item) {
     CurrentState::setTextureSet(&textureSet());
-    if (!makeRef<Texture>()->loadFromMemory(item, DataArchive::readEntry()))
-        fatalMessage("creation of texture %s failed", item.c_str());
+    const Ref<Texture> texture = makeRef<Texture>();
+    if (texture->loadFromMemory(item, DataArchive::readEntry())) return;
+    fatalMessage("creation of texture %s failed", item.c_str());
+    reportProblem("%s: %s", item.c_str(), texture->refusal().c_str());
 }
 
 void ProjectLoader::loadScene(const std::string& item) {

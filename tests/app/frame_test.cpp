@@ -120,6 +120,92 @@ TEST(Frame, AThreadHoldsTheLoopFromInsideTriggerWhateverTheFrameCalls) {
     }
 }
 
+namespace {
+
+// The thread holds the host lock inside `trigger` and waits there for the loop, so the frame, which waits for that
+// lock in the middle of an edit, is held there. The holder must see nothing of the frame's selection and edit.
+const std::string HeldInTheMiddleOfAnEdit = R"(
+    openWindow()
+    new(5891, 1) new(262, "stage") new(257, "ball", 2049, 8, 8) new(261, "red")
+    local function make(name) if KIND == 261 then return new(261, name) end return new(0x100101) end
+    ids = {make("mine"), make("its")}
+    function committed(id)
+        state(KIND, id)
+        if KIND == 261 then lock(264) else lock(0x101601) end
+        local position = {get3(279)}
+        unlock()
+        return position
+    end
+    new(cEVENT, "g")
+    function inside()
+        waiting = true
+        lock(18)
+        HOLDER
+        unlock(18)
+    end
+    addeventcb("inside", "g", 1)
+    function worker() trigger("g") end
+    function noop() end
+    function frame()
+        freecb()
+        new(5632, "worker")
+        repeat sleep(0.001) until waiting
+        set(314, 1) state(KIND, ids[1])
+        LOCK translate(true, 1, 1, 1)
+        addeventcb("noop", "perframe", 7)
+        FRAME
+        exit()
+    end
+    addeventcb("frame", "perframe", 1))";
+
+std::string heldInTheMiddleOfAnEdit(const std::string& lock, const std::string& kind, const std::string& holder,
+                                    const std::string& frame) {
+    std::string script = HeldInTheMiddleOfAnEdit;
+    for (const auto& [word, text] : {std::pair{"HOLDER", holder}, {"FRAME", frame}, {"LOCK", lock}, {"KIND", kind}})
+        for (size_t at; (at = script.find(word)) != std::string::npos;)
+            script.replace(at, std::string(word).size(), text);
+    return script;
+}
+
+} // namespace
+
+TEST(Frame, AHoldInTheMiddleOfAnEditSeesNeitherTheFramesEditNorItsSelection) {
+    const struct {
+        const char *lock, *kind, *open, *mine, *its;
+    } cases[] = {
+        {"lock(0x100101)", "0x100101", "{1, 1, 1}", "{2, 2, 2}", "{7, 7, 7}"},
+        {"lock(0x101601)", "0x100101", "{1, 1, 1}", "{0, 0, 0}", "{0, 0, 0}"},
+        {"lock(264)", "261", "{1, 1, 1}", "{2, 2, 2}", "{7, 7, 7}"},
+        {"lock(261)", "261", "{}", "{0, 0, 0}", "{0, 0, 0}"},
+    };
+    for (const auto& c : cases) {
+        const std::string holder =
+            format("set(314, 99) state(KIND, ids[2]) %s translate(true, 7, 7, 7) unlock()", c.lock);
+        const std::string frame = format(R"(expect({get(314), {get3(279)}}, {1, %s})
+            translate(true, 2, 2, 2) unlock()
+            expect({committed(ids[1]), committed(ids[2])}, {%s, %s}))",
+                                         c.open, c.mine, c.its);
+        const Outcome outcome = Game().run(heldInTheMiddleOfAnEdit(c.lock, c.kind, holder, frame));
+        EXPECT_TRUE(outcome.succeeded()) << c.lock << outcome.err;
+    }
+}
+
+TEST(Frame, AnEditWhoseObjectAHoldFreedComesBackAsNone) {
+    const std::string frame = R"(expect({translate(true, 2, 2, 2)}, {}) unlock()
+        expect({committed(ids[2])}, {{7, 7, 7}}))";
+    const std::string holder = "state(0x100101, ids[2]) lock(0x100101) kill(ids[1]) translate(true, 7, 7, 7) unlock()";
+    const Outcome outcome = Game().run(heldInTheMiddleOfAnEdit("lock(0x100101)", "0x100101", holder, frame));
+    EXPECT_TRUE(outcome.succeeded()) << outcome.err;
+}
+
+TEST(Frame, AfterAHoldTheFramesFreecbStillMeansItsOwnCallback) {
+    const std::string holder = R"(function h() fired = (fired or 0) + 1 end
+        new(cEVENT, "h") addeventcb("h", "h", 1) trigger("h"))";
+    const std::string frame = R"(unlock() freecb() trigger("h") expect(fired, 2))";
+    const Outcome outcome = Game().run(heldInTheMiddleOfAnEdit("lock(0x100101)", "0x100101", holder, frame));
+    EXPECT_TRUE(outcome.succeeded()) << outcome.err;
+}
+
 // No frame follows a stop, so a hold that is never let go no longer keeps the game from ending; nor does a thread
 // that asks for the hold while the ending frame waits for its host lock.
 TEST(Frame, AStopEndsTheGameThatAThreadHolds) {

@@ -1,6 +1,7 @@
 #include "base/archive_format.h"
 #include "support/game.h"
 
+#include <filesystem>
 #include <zlib.h>
 
 namespace vek::test {
@@ -108,6 +109,33 @@ TEST(Packer, PacksInOrderAndLeavesTheOldArchiveOnAnError) {
     EXPECT_TRUE(pack("last.lua").succeeded());
     EXPECT_TRUE(pack("missing.lua").failedWith("missing.lua"));
     EXPECT_EQ(game.startAsIs().finish().out, "last\n");
+}
+
+// The folder packer, run from a copy that finds this build's packer where it looks for it.
+TEST(Packer, FolderScriptTakesEveryListedLineAndSaysHowToUseIt) {
+    Game game;
+    game.write("tools/scripts/pack", contentsOf(VEK_TEST_SOURCES "/../scripts/pack"));
+    std::filesystem::create_directories(game.path("tools/build"));
+    std::filesystem::create_symlink(builtProgram("vekpack"), game.path("tools/build/vekpack"));
+    const auto pack = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"bash", game.path("tools/scripts/pack")});
+        return Process(arguments, {}, game.path()).finish();
+    };
+    game.write("main.lua", "run('') run('') stream('more.dat') run('') exit()");
+    game.write("first.lua", "print('first')");
+    game.write("last.lua", "print('last')");
+    game.write("more.lua", "print('more')");
+    game.write("entries", "# the level\n\nfirst.lua\nlast.lua"); // no line break at the end
+    game.write("more.entries", "more.lua");
+
+    EXPECT_TRUE(pack({game.path()}).succeeded());
+    EXPECT_EQ(game.startAsIs().finish().out, "first\nlast\nmore\n");
+    for (const auto& arguments : {std::vector<std::string>{}, {game.path(), game.path()}}) {
+        const Outcome outcome = pack(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "usage: pack FOLDER\n");
+    }
+    EXPECT_TRUE(pack({game.path("missing")}).failedWith("is not a folder"));
 }
 
 } // namespace

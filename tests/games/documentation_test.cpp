@@ -1,5 +1,6 @@
-#include "support/game.h"
+#include "support/drawing_game.h"
 #include "support/media_files.h"
+#include "world/records.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +11,8 @@ namespace {
 
 const std::string Root = VEK_TEST_SOURCES "/..";
 
-/// A fenced block of Lua, XML or a project in a page: the README, or a page of `docs/reference` or `docs/formats`.
+/// A fenced block of Lua, XML, a project or an effect in a page: the README, or a page of `docs/reference` or
+/// `docs/formats`.
 struct Block {
     std::string page, language, text;
     std::string opening() const { return text.substr(0, text.find('\n')); }
@@ -24,7 +26,7 @@ std::vector<Block> blocksOf(const std::string& page) {
         const size_t start = text.find('\n', fence + 1) + 1, end = text.find("\n```", start - 1);
         if (start == 0 || end == text.npos) break;
         const std::string language = text.substr(fence + 4, start - fence - 5);
-        if (language == "lua" || language == "xml" || language == "qzproject")
+        if (language == "lua" || language == "xml" || language == "qzproject" || language == "fx")
             blocks.push_back({page, language, text.substr(start, end + 1 - start)});
         fence = end + 4;
     }
@@ -43,11 +45,18 @@ std::vector<Block> documentedBlocks() {
 /// How each example is run. A Lua example runs as the game's first entry; any other lies beside it as `file`, and a
 /// project is packed into "level.dat". `before` gives a fragment the objects that its page says are current, and the
 /// fragment also runs alone. Then the game checks whether the example left a window open, and what `check` expects,
-/// in the same chunk, so that it sees the example's locals.
+/// in the same chunk, so that it sees the example's locals. A check that saves the picture `picture` has its pixels
+/// compared with `pixels` once the game has ended.
+struct Pixel {
+    int x, y;
+    Argb rgb;
+};
+
 struct Example {
     const char *page, *opening;
     bool window;
-    const char *before, *check, *file = "";
+    const char *before, *check, *file = "", *picture = "";
+    std::vector<Pixel> pixels = {};
 };
 
 constexpr std::string_view LitBall = R"(
@@ -89,6 +98,40 @@ const Example Examples[] = {
     {"docs/reference/scenes.md",
      R"(function shadows() -- made while the camera, the scene, the light and a dark, blended material were current)",
      true, LitBall.data(), R"(expect(get(311), true))"},
+    {"docs/reference/scenes.md",
+     "-- crate.x has two materials, so two subsets; its project lists wood.qzmat and then metal.qzmat under MATERIALS",
+     false,
+     "",
+     R"(
+        openWindow()
+        lock(0x100101) translate(true, 0, -3, 0) unlock() -- the paint node, below the other
+        set(261, 275, 1, 0, 0)                          -- ambient, blue first
+        set(262, 275, 1, 1, 1)
+        new(260, "eye") set(260, 262, math.pi / 2, 1, 1, 100)
+        lock(0x100104) translate(true, 0, 0, -5) lookat(0, 0, 0, 0, 1, 0) unlock()
+        new(5897, 0) new(5639, "target", 64, 64)
+        function photograph() render() end
+        rendert("photograph")
+        expect(new(4690, "crate.png"), true))",
+     "",
+     "crate.png",
+     {{25, 32, 0xFF0000}, {38, 32, 0x00FF00}, {25, 51, 0x0000FF}, {38, 51, 0}}},
+    {"docs/reference/effects.md",
+     "float4x4 WorldViewProjection : WORLDVIEWPROJECTION; // for draw(261), that of its own view and projection",
+     false,
+     "",
+     R"(
+        openWindow()
+        new(5897, 0) load(263, "ok.png") new(5891, 0)
+        expect(load(136273, "grey.fx"), true)
+        new(261, "grey") lock(261) set(261, 263, "ok.png") set(261, 136273, "grey.fx") unlock()
+        new(5639, "target", 32, 32)
+        function greyed() draw(261) end
+        rendert("greyed")
+        expect(new(4690, "grey.png"), true))", // ok.png's 0x3060C0 in grey is 0x5D5D5D
+     "grey.fx",
+     "grey.png",
+     {{0, 0, 0x5D5D5D}, {31, 0, 0x5D5D5D}, {16, 16, 0x5D5D5D}, {0, 31, 0x5D5D5D}, {31, 31, 0x5D5D5D}}},
     {"docs/reference/text.md", "setfullscreen(false) pospone(false)    -- text needs the window", true, "",
      R"(expect(width > 0, true))"},
     {"docs/reference/window.md", R"(setcaption("My game"))", true, "", R"(expect({get(1280)}, {1280, 720}))"},
@@ -141,13 +184,30 @@ std::string checkedGame(const Example& example, const Block& block) {
            (example.window ? "true" : "false") + ")\n" + example.check + std::string(Ending);
 }
 
-/// What the examples open: a button's image, and the files of a level.
+/// What the examples open: a button's image, the files of a level, and a mesh of two materials with its project.
 void writeFiles(const Game& game) {
     game.write("ok.png", solidPng({16, 16}, 0x3060C0));
     game.write("textures/wall.png", solidPng({4, 4}, 0x808080));
     // The magic's end, the flags and seven empty lists.
     game.write("level1.qz3D", "vekqz3d" + std::string(1 + 4 + 7 * 4, '\0'));
     game.write("level1.lua", "levelRan = true");
+    // Two squares side by side, facing -z, of the materials 0 and 1.
+    game.write("crate.x", R"(xof 0303txt 0032
+        Mesh { 8; -2;-1;0;, 0;-1;0;, 0;1;0;, -2;1;0;, 0;-1;0;, 2;-1;0;, 2;1;0;, 0;1;0;;
+               4; 3;0,3,2;, 3;0,2,1;, 3;4,7,6;, 3;4,6,5;;
+               MeshMaterialList { 2; 4; 0,0,1,1;; Material { 1;0;0;1;; 0; 0;0;0;; 0;0;0;; }
+                                               Material { 0;1;0;1;; 0; 0;0;0;; 0;0;0;; } } })");
+    game.write("wood.qzmat", materialRecord({1, 0, 0, 1}));
+    game.write("metal.qzmat", materialRecord({0, 1, 0, 1}));
+    game.write("crate.qzproject", "DATA3D\n{\ncrate.x\n}\nMATERIALS\n{\nwood.qzmat\nmetal.qzmat\n}\nend\n");
+    EXPECT_TRUE(game.pack("crate.dat", {"crate.qzproject"}).succeeded());
+}
+
+testing::AssertionResult showsPixels(const Game& game, const Example& example) {
+    const Capture picture(game.path(example.picture));
+    for (const auto& [x, y, rgb] : example.pixels)
+        if (auto result = picture.shows(x, y, rgb); !result) return result << " in " << example.picture;
+    return testing::AssertionSuccess();
 }
 
 // Every example of the documentation runs as it is written, packed alone, and does what its page says.
@@ -165,6 +225,9 @@ TEST(Documentation, EveryExampleRunsAsWritten) {
             EXPECT_TRUE(game.pack("level.dat", {example->file}).succeeded());
         }
         EXPECT_TRUE(game.run(checkedGame(*example, block)).succeeded()) << block.page << ": " << block.opening();
+        if (*example->picture) {
+            EXPECT_TRUE(showsPixels(game, *example)) << block.page << ": " << block.opening();
+        }
         if (*example->before) {
             EXPECT_TRUE(game.run(block.text + std::string(Ending)).succeeded()) << "alone: " << block.opening();
         }

@@ -136,6 +136,30 @@ TEST(Movie, ACameraFreezesWhileItIsPaused) {
         movie(2053) lookForChange("moving again"))"));
 }
 
+/// A GIF whose screen has that size, and whose one picture is a single pixel.
+std::string gifScreen(uint16_t width, uint16_t height) {
+    return "GIF89a" + packed(width, height) +
+           std::string("\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;", 25);
+}
+
+TEST(Movie, PicturesLargerThanTheFileMayShowAreRefusedBeforeTheyAreDecoded) {
+    Game game;
+    game.write("wide.gif", gifScreen(2048, 1024));
+    game.write("wider.gif", gifScreen(2048, 1025));
+    game.write("paid.gif", gifScreen(2048, 1025) + std::string(2048 * 1025 / 2 - 35, '\0'));
+    game.write("huge.gif", gifScreen(8192, 8192));
+    game.write("tall.avi", encoded("color=size=16x16400", "avi", {"-frames:v", "1", "-c:v", "ffv1"}));
+    EXPECT_TRUE(game.run(R"(
+        openWindow() new(5897, 0, "films")
+        expect({movie(4609, "wide.gif") > 0, movie(4609, "paid.gif") > 0}, {true, true})
+        for _, name in ipairs{"wider.gif", "huge.gif", "tall.avi"} do expect(movie(4609, name), 0) end
+        exit())")
+                    .succeededSaying(
+                        "the film wider.gif is refused: pictures of 2048 x 1025 need a file of 1049600 bytes or more\n"
+                        "the film huge.gif is refused: pictures of 8192 x 8192 need a file of 33554432 bytes or more\n"
+                        "the film tall.avi is refused: pictures of 16 x 16400 are larger than any texture\n"));
+}
+
 TEST(Movie, WhatCannotBeShownGivesZero) {
     Game game;
     const std::string film = encoded(fourColours(32, 32), "avi", {"-t", "1"});

@@ -290,6 +290,17 @@ TEST_F(Physics, CallbacksMayDestroyWhatTouchesAndStepInVain) {
     )"));
 }
 
+TEST_F(Physics, ACollisionCallbackThatAddsItselfAgainWaitsForTheNextTouch) {
+    EXPECT_TRUE(runs(R"(
+        runs = 0
+        function again() runs = runs + 1 expect(runs < 100000, true) freecb() addeventcb("again", "oncoll", 1) end
+        drop(2049, 0, 1, 0) addeventcb("again", "oncoll", 1)
+        local seen = {}
+        step(1 / 60) seen[1] = runs tick() seen[2] = runs step(1 / 60) seen[3] = runs
+        expect(seen, {1, 1, 2})
+    )"));
+}
+
 TEST_F(Physics, TimedStepsAreTheSameAtAnyFrameRate) {
     for (const char* pause : {"0.002", "0.03"}) {
         EXPECT_TRUE(runs(R"(

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@ namespace vek::test {
 namespace {
 
 using gpu::Format;
+using namespace std::string_literals;
 
 Argb pixel(const Bytes& level, size_t index) {
     Argb colour;
@@ -130,6 +132,124 @@ TEST(PictureFile, RefusesAbsurdAndIncompleteFiles) {
     for (const std::string& file : files) EXPECT_FALSE(decodePicture(asBytes(file))) << &file - files;
 }
 
+/// A BMP file of two columns whose info header is `headerLength` bytes long. Its masks lie in the header, or after
+/// one of 40 bytes.
+struct Bitmap {
+    uint32_t headerLength = 40;
+    int32_t height = 2;
+    uint16_t bits = 24;
+    uint32_t coding = 0;
+    std::array<uint32_t, 4> masks = {};
+    std::string palette, rows;
+
+    std::string file() const {
+        constexpr int32_t Width = 2;
+        std::string info = headerLength == 12
+                               ? packed(headerLength, uint16_t(Width), uint16_t(height), uint16_t(1), bits)
+                               : packed(headerLength, Width, height, uint16_t(1), bits, coding, std::array<int, 5>{});
+        const size_t maskCount = headerLength == 64                  ? 0
+                                 : coding == 6 || headerLength >= 56 ? 4
+                                 : coding == 3 || headerLength == 52 ? 3
+                                                                     : 0;
+        info += asText(bytesOf(masks)).substr(0, maskCount * 4);
+        info.resize(std::max<size_t>(info.size(), headerLength), '\0');
+        const uint32_t start = uint32_t(14 + info.size() + palette.size());
+        return "BM" + packed(uint32_t(start + rows.size()), 0, start) + info + palette + rows;
+    }
+};
+
+TEST(PictureFile, ReadsBitmapsOfEveryHeader) {
+    // Red and green in the bottom row, which comes first, then blue and white.
+    const std::vector<Argb> blueWhiteRedGreen = {0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00};
+    const std::array<uint32_t, 4> masks565 = {0xF800, 0x7E0, 0x1F};
+    const std::string pixels565 = packed(uint16_t(0xF800), uint16_t(0x7E0), uint16_t(0x1F), uint16_t(0xFFFF));
+    const struct {
+        Bitmap bitmap;
+        Format format;
+        std::vector<Argb> pixels;
+    } cases[] = {
+        {{52, 2, 16, 3, masks565, "", pixels565}, Format::X8R8G8B8, blueWhiteRedGreen},
+        {{40, 2, 16, 3, masks565, "", pixels565}, Format::X8R8G8B8, blueWhiteRedGreen},
+        {{124,
+          2,
+          16,
+          3,
+          {0x7C00, 0x3E0, 0x1F},
+          "",
+          packed(uint16_t(0x7C00), uint16_t(0x3E0), uint16_t(0x1F), uint16_t(0x7FFF))},
+         Format::X8R8G8B8,
+         blueWhiteRedGreen},
+        {{52, 2, 32, 3, {0xFF, 0xFF00, 0xFF0000}, "", packed(0xFF, 0xFF00, 0xFF0000, 0xFFFFFF)},
+         Format::X8R8G8B8,
+         blueWhiteRedGreen},
+        {{56, 2, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, "", packed(0x40FF0000, 0x8000FF00, 0xC00000FF, -1)},
+         Format::A8R8G8B8,
+         {0xC00000FF, 0xFFFFFFFF, 0x40FF0000, 0x8000FF00}},
+        // A fourth byte that is 0 throughout is padding.
+        {{108, 2, 32, 0, {}, "", packed(0xFF0000, 0xFF00, 0xFF, 0xFFFFFF)}, Format::X8R8G8B8, blueWhiteRedGreen},
+        {{64, 2, 24, 0, {}, "", "\0\0\xFF\0\xFF\0\0\0\xFF\0\0\xFF\xFF\xFF\0\0"s}, Format::X8R8G8B8, blueWhiteRedGreen},
+        {{12, 2, 8, 0, {}, "\0\0\xFF\0\xFF\0\xFF\0\0\xFF\xFF\xFF"s, "\0\x01\0\0\x02\x03\0\0"s},
+         Format::X8R8G8B8,
+         blueWhiteRedGreen},
+        {{40, -2, 1, 0, {}, "\0\0\0\0\xFF\xFF\xFF\0"s, "\x80\0\0\0\x40\0\0\0"s},
+         Format::X8R8G8B8,
+         {0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto picture = decodePicture(asBytes(c.bitmap.file()));
+        ASSERT_TRUE(picture) << picture.refusal().text();
+        EXPECT_EQ(picture->format, c.format);
+        EXPECT_EQ(asText(picture->faces[0][0]), asText(bytesOf(c.pixels)));
+    }
+}
+
+TEST(PictureFile, ReadsInksAsColour) {
+    const Size size = {32, 16};
+    const std::string inks =
+        converted({"-seed", "1", "-size", "32x16", "plasma:", "-colorspace", "CMYK", "-depth", "8"}, "inks.cmyk");
+    const std::string colours =
+        converted({"-size", "32x16", "-depth", "8", "cmyk:input", "-colorspace", "sRGB"}, "colours.rgb", inks);
+    ASSERT_EQ(colours.size(), size_t(size.width) * size.height * 3);
+    const struct { bool ycck, adobe; } cases[] = {{false, true}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ycck << c.adobe);
+        const auto picture = decodePicture(asBytes(inkJpeg(size, inks, c.ycck, c.adobe)));
+        ASSERT_TRUE(picture) << picture.refusal().text();
+        ASSERT_EQ(picture->size, size);
+        int worst = 0;
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const uint8_t ours = picture->faces[0][0][i / 3 * 4 + 2 - i % 3];
+            worst = std::max(worst, std::abs(ours - uint8_t(colours[i])));
+        }
+        EXPECT_LE(worst, 4);
+    }
+}
+
+TEST(PictureFile, SaysWhyItRefusesAFile) {
+    const std::string unreadable = "not a format that Vek reads";
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {"", "missing or empty"},
+        {"GIF89a\x01\0\x01\0\0\0\0;"s, unreadable + ": GIF"},
+        {"not a picture", unreadable},
+        {"RIFF", unreadable},
+        {"RIFF\0\0\0\0WEBPVP8 "s, unreadable + ": WebP"},
+        {Bitmap{.bits = 8, .coding = 1, .rows = "\0\0"s}.file(), unreadable + ": a run-length coded BMP"},
+        {Bitmap{.headerLength = 64, .coding = 4}.file(), unreadable + ": an OS/2 BMP of Huffman or 24-bit run-length"},
+        {Dds{1, 1, 0x40, 0, 24, {0xFF0000, 0xFF00, 0xFF}, 0, 0x200000}.with("123"), unreadable + ": a volume DDS"},
+        {Dds{1, 1, 0x4, 116, 0, {}, 0, 0xFE00}.with(std::string(96, '\0')), unreadable + ": a floating-point DDS"},
+        {dxt(Format(0x30315844)).with(std::string(64, 'x')), unreadable + ": a DDS with the extended header"},
+        {Bitmap{}.file().substr(0, 60), "damaged"},
+        {png({1, 1}, 8, 0, "\0x"s).substr(0, 45), "damaged"},
+        {png({20'000, 1}, 8, 0, std::string(20'001, '\0')), "too large: 20000 x 1 pixels"},
+        {png({8192, 2049}, 1, 0, std::string(2049 * 1025, '\0')), "too large for its file: 8192 x 2049 pixels in "},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(decodePicture(asBytes(c.file)).refusal().text(), testing::StartsWith(c.reason)) << &c - cases;
+}
+
 /// The most memory that the process has held so far, in megabytes.
 int64_t peakMegabytes() {
     rusage usage;
@@ -183,6 +303,27 @@ TEST(PictureFile, RefusesFilesThatClaimMoreThanTheyHoldWithoutMakingRoomForIt) {
     const int64_t before = peakMegabytes();
     for (const std::string& file : files) EXPECT_FALSE(decodePicture(asBytes(file))) << &file - files;
     EXPECT_LT(peakMegabytes() - before, 32);
+}
+
+TEST(PictureFile, NarrowsSixteenBitsAsItReadsInterlacedPngs) {
+    const std::vector<std::string> gradient = {"-size", "2048x2048", "gradient:red-blue", "-alpha", "set"};
+    std::vector<std::string> sixteenBits = gradient;
+    sixteenBits.insert(sixteenBits.end(), {"-depth", "16", "-interlace", "PNG"});
+    const std::string file = converted(sixteenBits, "wide.png");
+    const std::string bytes = converted({"input", "-depth", "8"}, "narrow.rgba", file);
+
+    // The picture takes 16 MB. Samples of 16 bits, or one buffer for each pass, would take twice that or more.
+    const int64_t before = peakMegabytes();
+    const auto picture = decodePicture(asBytes(file));
+    EXPECT_LT(peakMegabytes() - before, 24);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->faces[0][0].size(), bytes.size());
+    int worst = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const uint8_t ours = picture->faces[0][0][i / 4 * 4 + (i % 4 == 3 ? 3 : 2 - i % 4)];
+        worst = std::max(worst, std::abs(ours - uint8_t(bytes[i])));
+    }
+    EXPECT_LE(worst, 1);
 }
 
 } // namespace

@@ -55,6 +55,17 @@ TEST(Image, TakesNoMemoryForMorePixelsThanItsBytesCanHold) {
     EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024);
 }
 
+TEST(Image, HoldsOneCopyOfAWidePicture) {
+    const std::string file =
+        converted({"-size", "2048x2048", "gradient:red-blue", "-depth", "16", "-interlace", "PNG"}, "wide.png");
+    const long before = peakResidentKilobytes();
+    Image image;
+    ASSERT_TRUE(image.decodePng("wide", asBytes(file)));
+    EXPECT_EQ(image.channels(), 3);
+    // 12 MB of pixels, which a second copy would double.
+    EXPECT_LT(peakResidentKilobytes() - before, 18 * 1024);
+}
+
 TEST(ImageRegistry, FindsTheNameOrElseTheLongestEnding) {
     for (const char* name : {"icons/ok.png", "big/ok.png", "my/cancel.png", "cancel.png"})
         ImageRegistry::add(name, asBytes(OnePixel));

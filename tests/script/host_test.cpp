@@ -108,6 +108,55 @@ TEST(Events, CallbacksMayChangeTheGroupThatFiresThem) {
         exit())lua");
 }
 
+// Without the wait, such a pass never ends: the guard in `counted` ends the game then.
+TEST(Events, ACallbackThatAddsItselfAgainWaitsForTheNextPass) {
+    const std::string counted = R"(
+        openWindow()
+        runs = 0
+        function counted() runs = runs + 1 expect(runs < 100000, true) if runs == 5 then exit() end end
+    )";
+    const char* const cases[] = {
+        R"(function f() counted() freecb() addeventcb("f", "perframe", 1) end addeventcb("f", "perframe", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "render", 1) end addeventcb("f", "render", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "onkey", 1) end addeventcb("f", "onkey", 1)
+           function press() trigger("onkey") end addeventcb("press", "perframe", 1))",
+        R"(new(5891, 1) new(262, "stage") new(260, "eye") set(260, 262, math.pi / 2, 1, 1, 100)
+           lock(0x100104) translate(true, 0, 0, 10) unlock()
+           new(257, "ball", 2049, 8, 8) new(261, "red") new(0x100101)
+           function f() counted() freecb() addeventcb("f", "onvisible", 1) end addeventcb("f", "onvisible", 1)
+           function draw() render() end addeventcb("draw", "render", 1))",
+        R"(function f() counted() freecb() addeventcb("f", "onexit", 1) end addeventcb("f", "onexit", 1) exit())",
+        R"(function f() counted() freecb() addtimedcb("f", 100, 1) end addtimedcb("f", 100, 1))",
+        R"(hero = GAMEOBJECT("hero")
+           function hero:f() counted() self:stop() self:addeventcb("f", "perframe", 1) end
+           hero:addeventcb("f", "perframe", 1))",
+        R"(hero = GAMEOBJECT("hero")
+           function hero:f() counted() self:stop() self:addtimedcb("f", 100, 1) end
+           hero:addtimedcb("f", 100, 1))",
+    };
+    for (const char* script : cases) EXPECT_TRUE(Game().run(counted + script).succeeded()) << script;
+}
+
+TEST(Events, OnlyTheCallbackThatRanWaitsForTheNextPass) {
+    Game().check(R"lua(
+        local calls = ""
+        local function note(letter) calls = calls .. letter expect(#calls < 100, true) end
+        local function fire(group) calls = "" trigger(group) return calls end
+        new(cEVENT, "g")
+        function f() note("f") freecb() addeventcb("f", "g", 1) addeventcb("h", "g", 2) end
+        function h() note("h") end
+        addeventcb("f", "g", 1)
+        expect({fire("g"), fire("g"), fire("g")}, {"fh", "fh", "hfh"})
+
+        new(cEVENT, "k")
+        a, b = GAMEOBJECT("a"), GAMEOBJECT("b")
+        function a:m() note("a") b:addeventcb("m", "k", 1) self:addeventcb("m", "k", 1) end
+        function b:m() note("b") end
+        a:addeventcb("m", "k", 1)
+        expect({fire("k"), fire("k")}, {"ab", "aba"})
+        exit())lua");
+}
+
 TEST(Events, EachHasASelectionOfItsOwn) {
     Game().check(R"lua(
         function count() seen = get(314) set(314, seen + 1) end
@@ -173,14 +222,15 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
     Game().check(R"lua(
         expect(opensocket(), socket)
         local guid = "{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}"
-        local server, stranger = socket.udp(), socket.udp()
-        assert(server:setsockname("127.0.0.1", 0))
+        local server, stranger, planter = socket.udp(), socket.udp(), socket.udp()
+        assert(server:setsockname("127.0.0.1", 0) and planter:setsockname("127.0.0.2", 0))
         local _, port = server:getsockname()
         function answer()
             local query, address, from = server:receivefrom() -- blocks, while the main thread goes on
             expect(query, "VEK?" .. guid)
             stranger:sendto("VEK!" .. guid:gsub("D", "0") .. "another game", address, from)
             stranger:sendto("VEK!", address, from)
+            planter:sendto("VEK!" .. guid .. "never asked", address, from) -- a sound answer, from a host not asked
             for i = 1, 2 do server:sendto("VEK!" .. guid .. ("n"):rep(40), address, from) end
         end
         new(5632, "answer")
@@ -196,6 +246,33 @@ TEST(Network, AThreadAnswersTheSearchForHosts) {
         assert(socket.gettime() > start)
         expect({#providers, messages}, {1, 2})
         expect(hosts, {("n"):rep(30) .. " ( 127.0.0.1:" .. port .. " )"})
+        exit())lua");
+}
+
+// A host that listens on every address of this machine answers from the address that the query was sent from.
+TEST(Network, ASearchOfThisMachineHearsTheAddressThatAsked) {
+    Game().check(R"lua(
+        opensocket()
+        local server = socket.udp()
+        assert(server:setsockname("*", 0))
+        local _, port = server:getsockname()
+        server:settimeout(0.05)
+        function answer()
+            while not done do
+                local query, address, from = server:receivefrom()
+                if query then server:sendto("VEK!{DEADBEAF-6A52-4254-827E-C6C3807B5EC3}everywhere", address, from) end
+            end
+        end
+        new(5632, "answer")
+        function host(text) table.insert(hosts, text) end
+        function none() end
+        assert(net(4609, "none", "none"))
+        for _, asked in ipairs{"127.0.0.2", "0.0.0.0"} do
+            hosts = {}
+            assert(net(4617, "host", asked, port))
+            expect(hosts, {"everywhere ( 127.0.0.1:" .. port .. " )"})
+        end
+        done = true
         exit())lua");
 }
 

@@ -78,10 +78,14 @@ void keepCaptures(const std::string& folder) {
             std::filesystem::copy(file, destination, std::filesystem::copy_options::overwrite_existing);
 }
 
+gpu::Picture pictureOf(ByteView file) {
+    DecodedPicture picture = decodePicture(file);
+    return picture ? std::move(*picture) : gpu::Picture{};
+}
+
 } // namespace
 
-Capture::Capture(const std::string& path)
-    : picture_(decodePicture(asBytes(contentsOf(path))).value_or(gpu::Picture{})) {}
+Capture::Capture(const std::string& path) : picture_(pictureOf(asBytes(contentsOf(path)))) {}
 
 Argb Capture::at(int x, int y) const {
     Argb colour = 0;

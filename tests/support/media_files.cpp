@@ -3,6 +3,10 @@
 #include "base/text.h"
 #include "support/process.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace vek::test {
@@ -60,6 +64,50 @@ std::string encoded(const std::string& graph, const std::string& extension, std:
     options.push_back(folder.path("file." + extension));
     EXPECT_TRUE(Process(options).finish().succeeded());
     return contentsOf(options.back());
+}
+
+std::string converted(std::vector<std::string> arguments, const std::string& name, const std::string& input) {
+    const TemporaryFolder folder;
+    if (!input.empty()) {
+        const std::string path = folder.write("input", input);
+        for (std::string& argument : arguments)
+            if (argument.ends_with("input")) argument.replace(argument.size() - 5, 5, path);
+    }
+    arguments.insert(arguments.begin(), "convert");
+    arguments.push_back(folder.path(name));
+    EXPECT_TRUE(Process(arguments).finish().succeeded());
+    return contentsOf(arguments.back());
+}
+
+std::string inkJpeg(Size size, const std::string& inks, bool ycck, bool adobe) {
+    std::string samples = inks;
+    if (adobe) std::ranges::transform(samples, samples.begin(), [](char ink) { return char(255 - uint8_t(ink)); });
+    jpeg_error_mgr errors;
+    jpeg_compress_struct encoder = {.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&encoder);
+    unsigned char* file = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&encoder, &file, &length);
+    encoder.image_width = size.width;
+    encoder.image_height = size.height;
+    encoder.input_components = 4;
+    encoder.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_colorspace(&encoder, ycck ? JCS_YCCK : JCS_CMYK);
+    encoder.write_Adobe_marker = adobe;
+    jpeg_set_quality(&encoder, 100, TRUE);
+    for (int component = 0; component < 4; ++component)
+        encoder.comp_info[component].h_samp_factor = encoder.comp_info[component].v_samp_factor = 1;
+    jpeg_start_compress(&encoder, TRUE);
+    for (int y = 0; y < size.height; ++y) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&samples[size_t(y) * size.width * 4]);
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    const std::string jpeg(reinterpret_cast<const char*>(file), length);
+    std::free(file);
+    return jpeg;
 }
 
 std::string fourColours(int width, int height) {

@@ -31,6 +31,14 @@ std::string wavFile(const std::vector<int16_t>& samples, WavFormat format = {});
 /// What the ffmpeg program writes for a filter graph. The extension chooses the container.
 std::string encoded(const std::string& graph, const std::string& extension, std::vector<std::string> options = {});
 
+/// What ImageMagick's convert writes, given the arguments before the output, which `name` ends. `input`, when given,
+/// is the file that an argument ending in "input" names, as "input" or "cmyk:input".
+std::string converted(std::vector<std::string> arguments, const std::string& name, const std::string& input = "");
+
+/// A JPEG of cyan, magenta, yellow and black, a byte each in `inks`, stored as CMYK or as YCCK. With Adobe's marker
+/// it stores each ink inverted, as Adobe's programs do. Every component has every sample, so that little is lost.
+std::string inkJpeg(Size size, const std::string& inks, bool ycck, bool adobe);
+
 std::string bigEndian(uint32_t value);
 
 /// A PNG file of that size, depth and colour type. `rows` has a filter byte in front of each.

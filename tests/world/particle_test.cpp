@@ -167,6 +167,16 @@ TEST_F(Emitter, EmitsByTimerAndOnceAFrame) {
     EXPECT_EQ(system_.particles().size(), 10 + 65'536);
 }
 
+TEST_F(Emitter, AFrameOfALongProgramEmitsFewer) {
+    const struct { size_t operations, emitted; } cases[] = {{0, 65'536}, {64, 65'536}, {65, 64'527}, {2'000, 2'097}, {20'000, 209}};
+    for (const auto& c : cases) {
+        system_.clearParticles();
+        frameClock.time += 1;
+        load({.operations = std::vector(c.operations, fields(1, 2.f, 1)), .perFrame = 65'536})->emitPerFrame();
+        EXPECT_EQ(system_.particles().size(), c.emitted) << c.operations << " operations";
+    }
+}
+
 TEST_F(Emitter, RecordSurvivesARoundTrip) {
     const EmitterRecord record{{fields(2, 1.f, 9), fields(3, 1.f, 2.f, 10), fields(4, 1, 2, 20),
                                 fields(5, 1.f, 2.f, 3.f, 4), fields(7, 1, 2), fields(14, 3)},

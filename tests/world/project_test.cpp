@@ -169,6 +169,21 @@ TEST_F(Projects, StopAtAnItemThatFails) {
     }
 }
 
+TEST_F(Projects, SayBesideARefusedTextureWhy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"GIF89a\x01\0\x01\0\0\0\0;"s, "a.png: not a format that Vek reads: GIF"},
+        {onePixel_.substr(0, 20), "a.png: damaged"},
+        {onePixel_, "a.png: loaded before the window was made"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        Game game;
+        game.entry(section("DATA2D", {"a.png"})).entry(entry);
+        const Outcome outcome = game.run("load('p')");
+        EXPECT_TRUE(outcome.failedWith("creation of texture a.png failed\n"));
+        EXPECT_TRUE(outcome.failedWith(reason));
+    }
+}
+
 TEST_F(Projects, SurviveAProgressFunctionThatFreesThem) {
     game_.entry("DATA2D\nno brace\n").entry(section("DATA3D", {"a.qz3d"}) + section("MATERIALS", {"a", "b"}));
     game_.entry(emptyDocument_).entry("").entry(materialRecord({})).entry(materialRecord({})).entry("after = true");

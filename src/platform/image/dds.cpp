@@ -1,6 +1,7 @@
 #include "platform/image/dds.h"
 
 #include "platform/image/dxt.h"
+#include "platform/image/packed_channel.h"
 #include "platform/image/picture_file.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 using gpu::Format;
 using Masks = std::array<uint32_t, 4>;
+
+/// DXT1 is the densest format: 16 pixels in 8 bytes.
+constexpr int64_t DdsPixelsPerByte = 2;
 
 struct PixelFormat {
     enum Flag : uint32_t {
@@ -70,27 +74,8 @@ Format formatOf(const PixelFormat& pixels) {
     return pixels.masks[3] ? Format::A8R8G8B8 : Format::X8R8G8B8;
 }
 
-/// Takes one channel out of a packed pixel and widens or narrows it to a byte.
-class Channel {
-public:
-    Channel(uint32_t mask, bool isSigned, uint8_t absent)
-        : shift_(mask ? std::countr_zero(mask) : 0), bits_(std::bit_width(mask >> shift_)), signed_(isSigned),
-          absent_(absent) {}
-
-    uint8_t of(uint32_t pixel) const {
-        if (bits_ == 0) return absent_;
-        const uint64_t highest = (uint64_t(1) << bits_) - 1, value = pixel >> shift_ & highest;
-        return uint8_t(signed_ || bits_ >= 8 ? value << 8 >> bits_ : (value * 255 + highest / 2) / highest);
-    }
-
-private:
-    int shift_, bits_;
-    bool signed_;
-    uint8_t absent_;
-};
-
 /// In the order of a picture's bytes.
-std::array<Channel, 4> channelsOf(const PixelFormat& pixels) {
+std::array<PackedChannel, 4> channelsOf(const PixelFormat& pixels) {
     const Masks& masks = pixels.masks;
     if (!pixels.isBump())
         return {{{masks[2], false, 0}, {masks[1], false, 0}, {masks[0], false, 0}, {masks[3], false, 255}}};
@@ -99,14 +84,14 @@ std::array<Channel, 4> channelsOf(const PixelFormat& pixels) {
 }
 
 Bytes unpack(ByteView stored, const PixelFormat& pixels) {
-    const std::array<Channel, 4> channels = channelsOf(pixels);
+    const std::array<PackedChannel, 4> channels = channelsOf(pixels);
     const size_t step = pixels.bits / 8;
     Bytes level(stored.size() / step * 4);
     uint8_t* out = level.data();
     for (size_t offset = 0; offset < stored.size(); offset += step) {
         uint32_t pixel = 0;
         std::memcpy(&pixel, &stored[offset], step);
-        for (const Channel& channel : channels) *out++ = channel.of(pixel);
+        for (const PackedChannel& channel : channels) *out++ = channel.of(pixel);
     }
     return level;
 }
@@ -134,24 +119,41 @@ int faceCount(const Header& header) {
     return (header.shape & Header::AllFaces) == Header::AllFaces && header.width == header.height ? 6 : 0;
 }
 
+/// The formats that D3D numbers from 111 to 116: 16 and 32 bits a channel.
+bool isFloatingPoint(uint32_t code) {
+    return code >= 111 && code <= 116;
+}
+
+/// Why a header of no known format, or of no shape that can be drawn, is refused.
+Refusal refusalOf(const Header& header, Format format) {
+    if (format == Format::Unknown) {
+        if (!(header.pixels.flags & PixelFormat::Coded)) return unreadable("a DDS of other bit masks");
+        if (header.pixels.code == 0x30315844) return unreadable("a DDS with the extended header");
+        if (isFloatingPoint(header.pixels.code)) return unreadable("a floating-point DDS");
+        return unreadable("a DDS of another format");
+    }
+    if (header.shape & Header::Volume) return unreadable("a volume DDS");
+    return unreadable("a cube DDS without six square faces");
+}
+
 } // namespace
 
-std::optional<gpu::Picture> decodeDds(ByteView file) {
+DecodedPicture decodeDds(ByteView file) {
     Header header;
-    if (file.size() < sizeof header) return std::nullopt;
+    if (file.size() < sizeof header) return damaged();
     std::memcpy(&header, file.data(), sizeof header);
     header.pixels = normalized(header.pixels);
 
     gpu::Picture picture = {formatOf(header.pixels), {int(header.width), int(header.height)}};
     picture.faces.resize(faceCount(header));
-    if (picture.format == Format::Unknown || picture.faces.empty() ||
-        !isSensibleImageSize(header.width, header.height, file.size()))
-        return std::nullopt;
+    if (picture.format == Format::Unknown || picture.faces.empty()) return refusalOf(header, picture.format);
+    if (std::optional<Refusal> refusal = sizeRefusal(header.width, header.height, file.size(), DdsPixelsPerByte))
+        return *refusal;
 
     ByteView rest = file.subspan(sizeof header);
     for (std::vector<Bytes>& face : picture.faces) {
         face = takeFace(rest, header, picture.format);
-        if (face.empty()) return std::nullopt;
+        if (face.empty()) return damaged();
     }
     return picture;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/gpu/picture.h"
-
-#include <optional>
+#include "platform/image/decoded_picture.h"
 
 namespace vek {
 
 /// A flat or cube texture with its mipmaps: DXT1 to DXT5, or uncompressed colour, luminance, alpha or bump pixels.
-std::optional<gpu::Picture> decodeDds(ByteView file);
+DecodedPicture decodeDds(ByteView file);
 
 } // namespace vek

@@ -31,6 +31,39 @@ void onProgress(j_common_ptr decoder) {
     if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > MaxScans) giveUp(decoder);
 }
 
+/// Why the file was not decoded: its size, or what made the library give up.
+Refusal refusalOf(const jpeg_decompress_struct& decoder, size_t fileSize) {
+    const bool hasSize = decoder.image_width > 0 && decoder.image_height > 0;
+    if (std::optional<Refusal> tooLarge =
+            hasSize ? sizeRefusal(decoder.image_width, decoder.image_height, fileSize, JpegPixelsPerByte)
+                    : std::nullopt)
+        return *tooLarge;
+    switch (decoder.err->msg_code) {
+    case JERR_BAD_PRECISION: return unreadable("a JPEG of more than 8 bits a sample");
+    case JERR_SOF_UNSUPPORTED: return unreadable("a lossless or hierarchical JPEG");
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_BAD_J_COLORSPACE: return unreadable("a JPEG of an unknown colour space");
+    default: return damaged();
+    }
+}
+
+bool isInk(J_COLOR_SPACE space) {
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+/// From cyan, magenta, yellow and black to blue, green, red and alpha, in place. Files with Adobe's marker store each
+/// ink inverted, as Adobe's programs write them; the others store the ink itself.
+void inkToColour(std::span<uint8_t> row, bool inverted) {
+    for (size_t i = 0; i < row.size(); i += 4) {
+        const auto clear = [&](int ink) { return inverted ? row[i + ink] : 255 - row[i + ink]; };
+        const int black = clear(3), cyan = clear(0), magenta = clear(1), yellow = clear(2);
+        row[i] = uint8_t((yellow * black + 127) / 255);
+        row[i + 1] = uint8_t((magenta * black + 127) / 255);
+        row[i + 2] = uint8_t((cyan * black + 127) / 255);
+        row[i + 3] = 255;
+    }
+}
+
 /// An error jumps back into this function, so nothing here may need a destructor.
 bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
     std::jmp_buf failure;
@@ -47,7 +80,9 @@ bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
         !canHoldPixels(file.size(), width, height, JpegPixelsPerByte))
         return false;
 
-    decoder.out_color_space = JCS_EXT_BGRA;
+    // The library turns YCCK into CMYK, but neither into colour.
+    const bool ink = isInk(decoder.jpeg_color_space);
+    decoder.out_color_space = ink ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&decoder);
     const size_t pitch = size_t(decoder.output_width) * 4;
     // Taken row by row, so that a file whose scans end early stops before it fills the whole picture.
@@ -56,13 +91,14 @@ bool decompress(jpeg_decompress_struct& decoder, ByteView file, Bytes& pixels) {
         pixels.resize(pixels.size() + pitch);
         JSAMPROW row = &pixels[decoder.output_scanline * pitch];
         jpeg_read_scanlines(&decoder, &row, 1);
+        if (ink) inkToColour({row, pitch}, decoder.saw_Adobe_marker);
     }
     return true;
 }
 
 } // namespace
 
-std::optional<gpu::Picture> decodeJpeg(ByteView file) {
+DecodedPicture decodeJpeg(ByteView file) {
     jpeg_error_mgr errors;
     jpeg_decompress_struct decoder = {.err = jpeg_std_error(&errors)};
     errors.error_exit = giveUp;
@@ -70,7 +106,7 @@ std::optional<gpu::Picture> decodeJpeg(ByteView file) {
     const ScopeExit destroy([&] { jpeg_destroy_decompress(&decoder); });
 
     Bytes pixels;
-    if (!decompress(decoder, file, pixels)) return std::nullopt;
+    if (!decompress(decoder, file, pixels)) return refusalOf(decoder, file.size());
     return gpu::Picture::flat(gpu::Format::X8R8G8B8, {int(decoder.output_width), int(decoder.output_height)},
                               std::move(pixels));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/gpu/picture.h"
-
-#include <optional>
+#include "platform/image/decoded_picture.h"
 
 namespace vek {
 
-std::optional<gpu::Picture> decodeJpeg(ByteView file);
+/// Grey, colour, CMYK and YCCK JPEG files, baseline, progressive or arithmetic coded.
+DecodedPicture decodeJpeg(ByteView file);
 
 } // namespace vek

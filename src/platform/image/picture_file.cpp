@@ -1,8 +1,10 @@
 #include "platform/image/picture_file.h"
 
+#include "base/text.h"
+#include "platform/image/bitmap.h"
 #include "platform/image/dds.h"
 #include "platform/image/jpeg.h"
-#include "platform/image/png_data.h"
+#include "platform/image/png_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +14,8 @@
 namespace vek {
 
 namespace {
+
+using namespace std::literals;
 
 /// Feeds a file to stb_image, which takes whatever is missing from it for zeros without a word.
 struct Feed {
@@ -58,51 +62,62 @@ int64_t tgaPixelsHeld(ByteView tga, int64_t wanted) {
     return pixels;
 }
 
-bool holdsPixels(ByteView file, int64_t width, int64_t rows) {
-    if (asText(file).starts_with("\x89PNG"))
-        return canHoldPixels(file.size(), width, rows, PngPixelsPerByte) && holdsPngData(file, 0);
-    if (asText(file).starts_with("BM")) return canHoldPixels(file.size(), width, rows, BitmapPixelsPerByte);
-    return tgaPixelsHeld(file, width * rows) >= width * rows;
+/// Files that are known but not read, by the bytes they begin with.
+std::optional<Refusal> knownUnreadable(std::string_view file) {
+    const struct {
+        std::string_view signature, name;
+    } formats[] = {
+        {"GIF8", "GIF"}, {"II*"sv, "TIFF"}, {"MM\0*"sv, "TIFF"}, {"8BPS", "Photoshop"}, {"\0\0\1\0"sv, "icon"}};
+    for (const auto& format : formats)
+        if (file.starts_with(format.signature)) return unreadable(std::string(format.name));
+    if (file.starts_with("RIFF") && file.size() >= 12 && file.substr(8, 4) == "WEBP") return unreadable("WebP");
+    return std::nullopt;
 }
 
-bool hasSensibleSize(ByteView file) {
+/// A TGA file has no signature: what does not read as one is no picture at all.
+DecodedPicture decodeTga(ByteView file) {
     int width, height;
     if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr))
-        return false;
-    // A bitmap that is stored from the top has a negative height.
-    const int64_t rows = std::abs(int64_t(height));
-    return isSensibleImageSize(width, rows, file.size()) && holdsPixels(file, width, rows);
-}
+        return unreadable("");
+    if (const std::optional<Refusal> refusal = sizeRefusal(width, height, file.size(), TgaPixelsPerByte))
+        return *refusal;
+    if (tgaPixelsHeld(file, int64_t(width) * height) < int64_t(width) * height) return damaged();
 
-bool isOpaque(ByteView pixels) {
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 255) return false;
-    return true;
-}
-
-std::optional<gpu::Picture> decodePngBmpOrTga(ByteView file) {
-    if (!hasSensibleSize(file)) return std::nullopt;
     const stbi_io_callbacks callbacks = {Feed::read, Feed::skip, Feed::atEnd};
     Feed feed = {file};
     Size size;
     int channels;
     const std::unique_ptr<uint8_t[], decltype(&stbi_image_free)> rgba(
         stbi_load_from_callbacks(&callbacks, &feed, &size.width, &size.height, &channels, 4), stbi_image_free);
-    if (!rgba || feed.ranDry) return std::nullopt;
+    if (!rgba || feed.ranDry) return damaged();
 
     Bytes pixels(rgba.get(), rgba.get() + size_t(size.width) * size.height * 4);
     for (size_t i = 0; i < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
-    // In most 32-bit bitmaps the fourth byte is only padding.
-    const bool hasAlpha = channels % 2 == 0 && !(asText(file).starts_with("BM") && isOpaque(pixels));
-    return gpu::Picture::flat(hasAlpha ? gpu::Format::A8R8G8B8 : gpu::Format::X8R8G8B8, size, std::move(pixels));
+    return gpu::Picture::flat(channels % 2 == 0 ? gpu::Format::A8R8G8B8 : gpu::Format::X8R8G8B8, size,
+                              std::move(pixels));
 }
 
 } // namespace
 
-std::optional<gpu::Picture> decodePicture(ByteView file) {
-    if (asText(file).starts_with("DDS ")) return decodeDds(file);
-    if (asText(file).starts_with("\xFF\xD8")) return decodeJpeg(file);
-    return decodePngBmpOrTga(file);
+std::optional<Refusal> sizeRefusal(int64_t width, int64_t height, size_t fileSize, int64_t pixelsPerByte) {
+    if (width <= 0 || height <= 0) return damaged();
+    if (!isSensibleImageSize(width, height))
+        return Refusal{Refusal::Kind::TooLarge, format("%lld x %lld pixels", (long long)width, (long long)height)};
+    if (isSensibleImageSize(width, height, fileSize) && canHoldPixels(fileSize, width, height, pixelsPerByte))
+        return std::nullopt;
+    return Refusal{Refusal::Kind::TooLargeForFile,
+                   format("%lld x %lld pixels in %zu bytes", (long long)width, (long long)height, fileSize)};
+}
+
+DecodedPicture decodePicture(ByteView file) {
+    const std::string_view text = asText(file);
+    if (text.empty()) return Refusal{Refusal::Kind::Missing};
+    if (text.starts_with("DDS ")) return decodeDds(file);
+    if (text.starts_with("\xFF\xD8")) return decodeJpeg(file);
+    if (text.starts_with("\x89PNG")) return decodePng(file);
+    if (text.starts_with("BM")) return decodeBitmap(file);
+    if (std::optional<Refusal> known = knownUnreadable(text)) return *known;
+    return decodeTga(file);
 }
 
 } // namespace vek

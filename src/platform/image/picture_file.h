@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/gpu/picture.h"
-
-#include <optional>
+#include "platform/image/decoded_picture.h"
 
 namespace vek {
 
@@ -11,7 +9,8 @@ constexpr int64_t MaxImagePixels = 8192 * 8192;
 /// The most pixels that one byte of each kind of file can hold. Deflate makes at most 1,032 bytes of one, and a pixel
 /// of a PNG takes one bit at the least; so does a pixel of a bitmap, which is not compressed. A JPEG spends a bit or
 /// more on each block of 8 x 8 pixels of its largest component; a file that claims more pixels is refused all the same.
-constexpr int64_t PngPixelsPerByte = 8 * 1032, BitmapPixelsPerByte = 8, JpegPixelsPerByte = 512;
+/// A run of a TGA file repeats one pixel 128 times, in two bytes or more.
+constexpr int64_t PngPixelsPerByte = 8 * 1032, BitmapPixelsPerByte = 8, JpegPixelsPerByte = 512, TgaPixelsPerByte = 64;
 
 /// Whether a file may claim this size: more is refused before any memory is taken for it.
 constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
@@ -36,8 +35,11 @@ constexpr bool canHoldPixels(size_t fileSize, int64_t width, int64_t height, int
     return width * height <= pixelsPerByte * int64_t(fileSize);
 }
 
+/// Nothing when a file of that many bytes may claim this size and hold so many pixels; else why not.
+std::optional<Refusal> sizeRefusal(int64_t width, int64_t height, size_t fileSize, int64_t pixelsPerByte);
+
 /// Decodes a PNG, JPEG, BMP, TGA or DDS file at its own size. The format is X8R8G8B8 for a file without alpha and
-/// A8R8G8B8 for one with it; only DDS files bring other formats, mipmaps and cube faces. Nothing for a damaged file.
-std::optional<gpu::Picture> decodePicture(ByteView file);
+/// A8R8G8B8 for one with it; only DDS files bring other formats, mipmaps and cube faces.
+DecodedPicture decodePicture(ByteView file);
 
 } // namespace vek

@@ -1,8 +1,6 @@
-// The picture decoder of stb_image, as this program configures it: BMP, PNG and TGA from memory, without files.
+// The picture decoder of stb_image, as this program configures it: TGA from memory, without files.
 #pragma once
 
-#define STBI_ONLY_BMP
-#define STBI_ONLY_PNG
 #define STBI_ONLY_TGA
 #define STBI_NO_LINEAR
 #define STBI_NO_STDIO

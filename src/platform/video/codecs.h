@@ -54,7 +54,8 @@ public:
 /// Each gives null unless the stream yields its first data within five seconds. Any thread may call them.
 struct Codecs {
     std::unique_ptr<SoundDecoder> (*openSound)(const std::string& path);
-    std::unique_ptr<PictureDecoder> (*openMovie)(const std::string& path);
+    /// A film whose pictures would take more memory than its file may ask for is refused, and `refusal` says why.
+    std::unique_ptr<PictureDecoder> (*openMovie)(const std::string& path, std::string& refusal);
     /// `driver` is FFmpeg's name for the kind of device.
     std::unique_ptr<PictureDecoder> (*openCamera)(const std::string& driver, const std::string& device);
 };

@@ -1,5 +1,7 @@
 #include "platform/video/playback.h"
 
+#include "base/fatal.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -28,7 +30,9 @@ std::unique_ptr<Playback> Playback::openMusic(const std::string& path) {
 }
 
 std::unique_ptr<Playback> Playback::openMovie(const std::string& path, FrameSink& sink) {
-    std::unique_ptr<PictureDecoder> pictures = isPlayable(path) ? codecs()->openMovie(path) : nullptr;
+    std::string refusal;
+    std::unique_ptr<PictureDecoder> pictures = isPlayable(path) ? codecs()->openMovie(path, refusal) : nullptr;
+    if (!refusal.empty()) reportProblem("the film %s is refused: %s", path.c_str(), refusal.c_str());
     if (!pictures) return nullptr;
     std::unique_ptr<Playback> movie(new Playback(pictures->duration()));
     if (auto sound = codecs()->openSound(path)) movie->sound_.emplace(std::move(sound), movie->clock_);

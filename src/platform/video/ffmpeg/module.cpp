@@ -12,8 +12,8 @@ std::unique_ptr<SoundDecoder> openSound(const std::string& path) {
     return makeSoundDecoder(Stream::openFile(path, AVMEDIA_TYPE_AUDIO));
 }
 
-std::unique_ptr<PictureDecoder> openMovie(const std::string& path) {
-    return makePictureDecoder(Stream::openFile(path, AVMEDIA_TYPE_VIDEO));
+std::unique_ptr<PictureDecoder> openMovie(const std::string& path, std::string& refusal) {
+    return makePictureDecoder(Stream::openFile(path, AVMEDIA_TYPE_VIDEO, &refusal));
 }
 
 std::unique_ptr<PictureDecoder> openCamera(const std::string& driver, const std::string& device) {

@@ -1,7 +1,5 @@
 #include "platform/video/ffmpeg/stream.h"
 
-#include "platform/image/picture_file.h"
-
 extern "C" {
 #include <libavdevice/version.h>
 }
@@ -21,6 +19,16 @@ constexpr auto DevicePollInterval = 5ms;
 constexpr int MovieThreads = 4;
 constexpr double DefaultFrameRate = 25;
 
+/// A picture of a film is held many times over: by the decoder, which keeps those that others refer to, by the scaler,
+/// by the three frames of the hand-off to the texture and by the texture itself. So pictures of more than
+/// `RoomyFilmPixels` need a byte of file for every `FilmPixelsPerByte` of them, and the decoder may hold
+/// `RoomyDecoderBytes` of pictures, or `DecoderBytesPerFileByte` for each byte of a larger file. A film file under a
+/// megabyte then costs some 150 MB at the most, however well it is compressed.
+constexpr int64_t RoomyFilmPixels = 2048 * 1024, FilmPixelsPerByte = 2;
+constexpr int64_t RoomyDecoderBytes = 64 << 20, DecoderBytesPerFileByte = 64;
+/// Each further decoding thread holds pictures of its own, so large pictures get fewer of them.
+constexpr int64_t ThreadedFilmPixels = 2 * RoomyFilmPixels;
+
 /// Plain containers only. FFmpeg would also follow play lists, and show a text file as a film.
 constexpr const char* FileFormats = "aac,ac3,aiff,asf,au,avi,bink,flac,flv,gif,h264,hevc,ivf,m4v,matroska,mjpeg,mov,"
                                     "mp3,mpeg,mpegts,mpegvideo,nut,ogg,rm,smk,w64,wav,wv,xwma,yuv4mpegpipe";
@@ -33,14 +41,36 @@ bool registerDevices() {
     return registerAll != nullptr;
 }
 
+int64_t filmPixelsFor(int64_t fileSize) {
+    return std::clamp(FilmPixelsPerByte * fileSize, RoomyFilmPixels, MaxImagePixels);
+}
+
+int64_t pixelsOf(Size size) {
+    return int64_t(size.width) * size.height;
+}
+
+/// Why a file may not show pictures of that size; empty when it may.
+std::string refusalOf(Size size, int64_t fileSize) {
+    const bool possible = isSensibleImageSize(size.width, size.height);
+    if (possible && pixelsOf(size) <= filmPixelsFor(fileSize)) return {};
+    const int64_t needed = (pixelsOf(size) + FilmPixelsPerByte - 1) / FilmPixelsPerByte;
+    return "pictures of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+           (possible ? " need a file of " + std::to_string(needed) + " bytes or more" : " are larger than any texture");
+}
+
 } // namespace
 
-std::unique_ptr<Stream> Stream::openFile(const std::string& path, AVMediaType type) {
+std::unique_ptr<Stream> Stream::openFile(const std::string& path, AVMediaType type, std::string* refusal) {
     std::unique_ptr<Stream> stream(new Stream);
-    if (!stream->openInput("file:" + path, nullptr) || avformat_find_stream_info(stream->input_.get(), nullptr) < 0 ||
-        !stream->startDecoding(type, type == AVMEDIA_TYPE_VIDEO ? MovieThreads : 1))
-        return nullptr;
-    return stream;
+    if (!stream->openInput("file:" + path, nullptr)) return nullptr;
+    // A header that claims too large pictures can make the search fail, and is told of all the same.
+    const bool found = stream->findStreams();
+    const int threads = type == AVMEDIA_TYPE_VIDEO ? stream->chooseThreads(refusal) : 1;
+    if (found && threads > 0 && stream->startDecoding(type, threads)) return stream;
+    if (refusal && refusal->empty() && stream->budget_->hasRefused())
+        *refusal = "its pictures take more than the " + std::to_string(stream->budget_->bytes()) +
+                   " bytes that the decoder may hold for a file of its size";
+    return nullptr;
 }
 
 std::unique_ptr<Stream> Stream::openDevice(const std::string& driver, const std::string& device) {
@@ -67,6 +97,39 @@ bool Stream::openInput(const std::string& url, const AVInputFormat* driver) {
     return opened && packet_ && frame_ && ahead_;
 }
 
+/// The decoders that look into the streams are held to the pictures that the file may show, as the real one is.
+bool Stream::findStreams() {
+    fileSize_ = std::max(avio_size(input_->pb), int64_t(0));
+    mostPixels_ = filmPixelsFor(fileSize_);
+    budget_.emplace(std::max(RoomyDecoderBytes, DecoderBytesPerFileByte * fileSize_));
+    std::vector<AVDictionary*> options(input_->nb_streams);
+    for (size_t i = 0; i < options.size(); ++i) {
+        av_dict_set_int(&options[i], "max_pixels", mostPixels_, 0);
+        claimedSizes_.push_back({input_->streams[i]->codecpar->width, input_->streams[i]->codecpar->height});
+    }
+    const bool found = avformat_find_stream_info(input_.get(), options.data()) >= 0;
+    for (AVDictionary*& streamOptions : options) av_dict_free(&streamOptions);
+    return found;
+}
+
+/// 0 for pictures that the file may not show.
+int Stream::chooseThreads(std::string* refusal) {
+    const int index = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index < 0) return 1; // nothing to refuse
+    // A search that failed on pictures too large leaves their size unknown, but the header told it. The search may
+    // also have found streams that the header did not tell of.
+    const AVCodecParameters& found = *input_->streams[index]->codecpar;
+    const Size claimed = size_t(index) < claimedSizes_.size() ? claimedSizes_[index] : Size{};
+    const Size size = found.width > 0 && found.height > 0 ? Size{found.width, found.height} : claimed;
+    if (size.width <= 0 || size.height <= 0) return 1; // the decoder's own limit holds it
+    if (std::string reason = refusalOf(size, fileSize_); !reason.empty()) {
+        if (refusal) *refusal = std::move(reason);
+        return 0;
+    }
+    const int64_t threads = ThreadedFilmPixels / pixelsOf(size);
+    return int(std::clamp(threads, int64_t(1), int64_t(MovieThreads)));
+}
+
 bool Stream::startDecoding(AVMediaType type, int threads) {
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(input_.get(), type, -1, -1, &codec, 0);
@@ -79,7 +142,8 @@ bool Stream::startDecoding(AVMediaType type, int threads) {
     decoder_.reset(avcodec_alloc_context3(codec));
     if (!decoder_ || avcodec_parameters_to_context(decoder_.get(), stream_->codecpar) < 0) return false;
     decoder_->pkt_timebase = stream_->time_base;
-    decoder_->max_pixels = MaxImagePixels;
+    decoder_->max_pixels = mostPixels_;
+    if (budget_) budget_->apply(*decoder_);
     decoder_->thread_count = threads;
     if (avcodec_open2(decoder_.get(), codec, nullptr) < 0 || !advance()) return false;
     deadline_ = Clock::time_point::max();

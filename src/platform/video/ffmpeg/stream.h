@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/vector.h"
+#include "platform/image/picture_file.h"
 #include "platform/video/ffmpeg/owned.h"
+#include "platform/video/ffmpeg/picture_budget.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,6 +14,7 @@ extern "C" {
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vek::video {
 
@@ -19,7 +23,9 @@ namespace vek::video {
 class Stream {
 public:
     // These give null unless they get to a first frame in time.
-    static std::unique_ptr<Stream> openFile(const std::string& path, AVMediaType type);
+    /// Pictures larger than the file may show are refused; `refusal` then tells why, if it can be told before they are
+    /// decoded.
+    static std::unique_ptr<Stream> openFile(const std::string& path, AVMediaType type, std::string* refusal = nullptr);
     static std::unique_ptr<Stream> openDevice(const std::string& driver, const std::string& device);
 
     /// Passes over what is damaged. False at the end, where the frame stays the last one.
@@ -43,6 +49,8 @@ private:
 
     Stream() = default;
     bool openInput(const std::string& url, const AVInputFormat* driver);
+    bool findStreams();
+    int chooseThreads(std::string* refusal);
     bool startDecoding(AVMediaType type, int threads);
     /// Into `ahead_`.
     bool decodeAhead();
@@ -59,6 +67,10 @@ private:
     Clock::time_point deadline_;
     Owned<AVFormatContext, avformat_close_input> input_;
     AVStream* stream_ = nullptr;
+    int64_t fileSize_ = 0;
+    std::vector<Size> claimedSizes_;      ///< of the pictures of each stream, by the header
+    int64_t mostPixels_ = MaxImagePixels; ///< in one picture
+    std::optional<PictureBudget> budget_; ///< for a file; it outlives the decoder and the frames
     Owned<AVCodecContext, avcodec_free_context> decoder_;
     Owned<AVPacket, av_packet_free> packet_{av_packet_alloc()};
     Frame frame_{av_frame_alloc()}, ahead_{av_frame_alloc()};
