@@ -3,6 +3,8 @@
 #include "render/material.h"
 #include "world/placeholder.h"
 
+#include <utility>
+
 namespace vek {
 
 void TransformLock::take(EnableFlag& object, Transform* transform, bool enables, int textureSlot) {
@@ -16,6 +18,7 @@ void TransformLock::take(EnableFlag& object, Transform* transform, bool enables,
 
 void TransformLock::lockLocal(Placeholder& node) {
     take(node, &node.localTransform(), true);
+    edit_.lockedNode = &node;
 }
 
 void TransformLock::lockWorld(Placeholder& node) {
@@ -40,8 +43,10 @@ void TransformLock::unlock() {
 }
 
 Transform* TransformLock::edit() {
-    edit_.transformChanged = true;
-    return isHeld() ? edit_.currentTransform : nullptr;
+    if (!isHeld()) return nullptr;
+    // A body's node is where its body was last drawn: the first change starts from where the bodies are now.
+    if (!std::exchange(edit_.transformChanged, true) && edit_.lockedNode) edit_.lockedNode->settleSubtree();
+    return edit_.currentTransform;
 }
 
 void TransformLock::setAside() {

@@ -41,6 +41,7 @@ private:
 
     struct Edit {
         Watch<EnableFlag> lockedObject;
+        Placeholder* lockedNode = nullptr;     ///< the locked object, when its own transform is locked
         Transform* currentTransform = nullptr; ///< a part of the locked object
         int lockedTextureSlot = NoSlot;
         bool transformChanged = false;

@@ -85,10 +85,19 @@ void PhysicsBody::restrain() {
     stop();
 }
 
-void PhysicsBody::wasPlaced() {
+void PhysicsBody::wasPlaced(bool moved) {
     if (!body_) return;
     if (!sound_) dBodyEnable(body_);
+    if (moved) leaveContacts();
     keepSoundPose(dBodyGetPosition(body_), dBodyGetQuaternion(body_));
+}
+
+/// A collision callback may move a body after the contacts of a step are found and before they are solved: each would
+/// then push it with a lever as long as the move, which the solver cannot take.
+void PhysicsBody::leaveContacts() {
+    for (int i = dBodyGetNumJoints(body_) - 1; i >= 0; --i)
+        if (dJointID joint = dBodyGetJoint(body_, i); dJointGetType(joint) == dJointTypeContact)
+            dJointAttach(joint, nullptr, nullptr);
 }
 
 void PhysicsBody::keepSoundPose(const dReal* position, const dReal* quaternion) {
@@ -113,8 +122,10 @@ void PhysicsBody::stop() {
     dBodyDisable(body_);
 }
 
-void PhysicsBody::getTransform(Transform& transform) const {
-    if (body_ && isPlaced()) applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+bool PhysicsBody::getTransform(Transform& transform) const {
+    if (!body_ || !isPlaced()) return false;
+    applyOdePose(dBodyGetPosition(body_), dBodyGetRotation(body_), transform);
+    return true;
 }
 
 float PhysicsBody::mass() const {

@@ -51,8 +51,9 @@ public:
     /// beyond reason, or an owner without triangles, makes no body and leaves everything as it was.
     void makeBody(Shape shape, float mass);
     void destroyBody();
-    /// The body's pose replaces the position and the axes; the transform is left alone without a body.
-    void getTransform(Transform& transform) const;
+    /// The body's pose replaces the position and the axes. False, with the transform left alone, until the body has
+    /// been placed.
+    bool getTransform(Transform& transform) const;
     float mass() const;
 
     // Values out of reach (physics_limits.h) are ignored.
@@ -85,10 +86,11 @@ public:
     /// reach stops there. Either is switched off. A body that is switched off was not moved, and is passed over.
     void restrain() override;
     void dropHandles() override;
+    dxBody* simulatedBody() const override { return body_; }
 
 protected:
-    /// The first pose switches the body on.
-    void wasPlaced() override;
+    /// The first pose switches the body on. A body put elsewhere leaves the contacts that were found where it was.
+    void wasPlaced(bool moved) override;
 
 private:
     struct SurfaceRange {
@@ -101,6 +103,7 @@ private:
         double quaternion[4];
     };
 
+    void leaveContacts();
     void keepSoundPose(const double* position, const double* quaternion);
     void returnToSoundPose();
     void stop();

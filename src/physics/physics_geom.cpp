@@ -38,6 +38,14 @@ Vector3 toWorld(dGeomID geometry, Vector3 v, float w) {
     return world;
 }
 
+/// Whether the geometry has that pose already, but for the rounding of the library's own rotation.
+bool isAt(dGeomID geometry, const OdePose& pose) {
+    const dReal *position = dGeomGetPosition(geometry), *rotation = dGeomGetRotation(geometry);
+    return std::equal(position, position + 3, pose.position) &&
+           std::equal(rotation, rotation + 12, pose.rotation,
+                      [](dReal a, dReal b) { return std::abs(a - b) <= 1e-12; });
+}
+
 } // namespace
 
 PhysicsGeom::PhysicsGeom(PhysicsOwner& owner) : owner_(owner) {
@@ -80,13 +88,14 @@ void PhysicsGeom::setTransform(const Transform& transform) {
     if (!geometry_) return;
     const std::optional<OdePose> pose = odePose(transform);
     if (!pose) return refusePose();
+    const bool moves = placed_ && !isAt(geometry_, *pose);
     dGeomSetPosition(geometry_, pose->position[0], pose->position[1], pose->position[2]);
     dGeomSetRotation(geometry_, pose->rotation);
     if (!placed_) {
         placed_ = true;
         enterSpace();
     }
-    wasPlaced();
+    wasPlaced(moves);
 }
 
 std::optional<PhysicsFace> PhysicsGeom::face(int index) const {

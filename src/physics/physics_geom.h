@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct dxBody;
 struct dxGeom;
 struct dxSpace;
 struct dxTriMeshData;
@@ -64,6 +65,8 @@ public:
     virtual void dropHandles();
     /// After each step.
     virtual void restrain() {}
+    /// The body that the world moves, if the object has one.
+    virtual dxBody* simulatedBody() const { return nullptr; }
 
 protected:
     void destroyGeometry();
@@ -71,8 +74,8 @@ protected:
     /// once it is placed.
     void adopt(dxGeom* geometry, State state, dxSpace* space);
     bool isPlaced() const { return placed_; }
-    /// Each time a pose is taken.
-    virtual void wasPlaced() {}
+    /// Each time a pose is taken; `moved` when the geometry had another one.
+    virtual void wasPlaced(bool /*moved*/) {}
 
 private:
     /// A triangle mesh of the owner's mesh, in no space; null for a mesh without triangles.

@@ -4,79 +4,89 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace vek {
 namespace {
 
-float largestPart(Vector3 v) {
-    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-}
+/// An axis in double precision, in which no square of a float overflows or vanishes.
+struct Axis {
+    double x = 0, y = 0, z = 0;
 
-/// `v` at unit length, measured so that neither huge nor tiny values overflow or vanish on the way.
-Vector3 unit(Vector3 v) {
-    v = v / largestPart(v);
-    return v / v.length();
-}
+    Axis operator-(Axis a) const { return {x - a.x, y - a.y, z - a.z}; }
+    Axis operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
+    double dot(Axis a) const { return x * a.x + y * a.y + z * a.z; }
+    double length() const { return std::sqrt(dot(*this)); }
+    Axis cross(Axis a) const { return {y * a.z - z * a.y, z * a.x - x * a.z, x * a.y - y * a.x}; }
+    double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
+};
 
-/// The axes that still have a direction of their own, made unit length and square to each other in order; `kept`
-/// says which they are.
-int keepLongAxes(Vector3 (&axes)[3], bool (&kept)[3]) {
-    int count = 0;
-    for (int i = 0; i < 3; ++i) {
-        const float size = largestPart(axes[i]);
-        kept[i] = size > 0;
-        if (!kept[i]) continue;
-        axes[i] = unit(axes[i]);
-        for (int j = 0; j < i; ++j)
-            if (kept[j]) axes[i] = axes[i] - axes[j] * axes[j].dot(axes[i]);
-        // What is left of an axis that lay along the earlier ones is rounding.
-        kept[i] = largestPart(axes[i]) > 1e-4f;
-        if (kept[i]) {
-            axes[i] = unit(axes[i]);
-            ++count;
-        }
-    }
-    return count;
+/// A float axis carries rounding of about 1e-7 of the longest: what is shorter than this share of the longest, or
+/// stands no further than this from a longer one, says nothing of a direction.
+constexpr double Rounding = 1e-5;
+
+/// What of `axis` stands square to the unit axis `from`.
+Axis apart(Axis axis, Axis from) {
+    return axis - from * from.dot(axis);
 }
 
 /// A unit axis square to `axis`, from the world axis that lies furthest from it.
-Vector3 squareTo(Vector3 axis) {
-    const Vector3 ax = {std::abs(axis.x), std::abs(axis.y), std::abs(axis.z)};
-    const Vector3 other = ax.x <= ax.y && ax.x <= ax.z ? Vector3{1, 0, 0}
-                          : ax.y <= ax.z               ? Vector3{0, 1, 0}
-                                                       : Vector3{0, 0, 1};
-    return unit(other - axis * axis.dot(other));
+Axis squareTo(Axis axis) {
+    const double ax = std::abs(axis.x), ay = std::abs(axis.y), az = std::abs(axis.z);
+    const Axis other = ax <= ay && ax <= az ? Axis{1, 0, 0} : ay <= az ? Axis{0, 1, 0} : Axis{0, 0, 1};
+    const Axis square = apart(other, axis);
+    return square * (1 / square.length());
 }
 
-/// A rotation from whatever the axes still say: a node scaled flat along one axis or two keeps the direction of the
-/// others, and one scaled to nothing turns as the world does.
-void orthonormalize(Vector3 (&axes)[3]) {
-    bool kept[3];
-    const int count = keepLongAxes(axes, kept);
-    if (count == 0) {
-        axes[0] = {1, 0, 0};
-        axes[1] = {0, 1, 0};
-        axes[2] = {0, 0, 1};
+/// The longer of the axes `candidates` that points a way of its own, beside the unit axis `first`, made unit length
+/// and square to it; -1 when neither does.
+int squareAxis(Axis (&axes)[3], const double (&lengths)[3], int first, std::span<const int> candidates) {
+    for (int i : candidates) {
+        if (!(lengths[i] > Rounding * lengths[first])) return -1;
+        const Axis rest = apart(axes[i], axes[first]);
+        const double length = rest.length();
+        if (!(length > Rounding * lengths[i])) continue;
+        // Once more, for what the first pass left of `first` when little was left of the axis.
+        const Axis square = apart(rest * (1 / length), axes[first]);
+        axes[i] = square * (1 / square.length());
+        return i;
+    }
+    return -1;
+}
+
+/// The axes of a rotation, from whatever the two longest axes that point their own way still say: a node scaled flat
+/// along one axis or two keeps the directions of the others, and one scaled to nothing turns as the world does. The
+/// third axis is the product of the other two, so the rotation is exact to double precision, and never mirrored: a
+/// mirroring scale would leave a reflection, which no body can take.
+void orthonormalize(Axis (&axes)[3]) {
+    double lengths[3];
+    int order[3] = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) lengths[i] = axes[i].length();
+    std::ranges::stable_sort(order, [&](int a, int b) { return lengths[a] > lengths[b]; });
+    const int first = order[0];
+    if (!(lengths[first] > 0)) {
+        axes[0] = {1, 0, 0}, axes[1] = {0, 1, 0}, axes[2] = {0, 0, 1};
         return;
     }
-    if (count == 1) {
-        const int first = kept[0] ? 0 : kept[1] ? 1 : 2, second = (first + 1) % 3;
+    axes[first] = axes[first] * (1 / lengths[first]);
+    int second = squareAxis(axes, lengths, first, std::span(order).subspan(1));
+    if (second < 0) {
+        second = (first + 1) % 3;
         axes[second] = squareTo(axes[first]);
-        kept[second] = true;
     }
-    for (int i = 0; i < 3; ++i)
-        if (!kept[i]) axes[i] = crossVector3(axes[(i + 1) % 3], axes[(i + 2) % 3]);
-    // A mirroring scale would leave a reflection, which no body can take.
-    if (crossVector3(axes[0], axes[1]).dot(axes[2]) < 0) axes[2] = -axes[2];
+    const int third = 3 - first - second;
+    axes[third] = second == (first + 1) % 3 ? axes[first].cross(axes[second]) : axes[second].cross(axes[first]);
 }
 
 } // namespace
 
 std::optional<OdePose> odePose(const Transform& transform) {
     const Vector3 position = transform.position();
-    Vector3 axes[3] = {transform.xAxis(), transform.yAxis(), transform.zAxis()};
-    if (!withinReach(position) || !axes[0].isFinite() || !axes[1].isFinite() || !axes[2].isFinite())
+    const Vector3 rows[3] = {transform.xAxis(), transform.yAxis(), transform.zAxis()};
+    if (!withinReach(position) || !rows[0].isFinite() || !rows[1].isFinite() || !rows[2].isFinite())
         return std::nullopt;
+    Axis axes[3];
+    for (int i = 0; i < 3; ++i) axes[i] = {rows[i].x, rows[i].y, rows[i].z};
     orthonormalize(axes);
     OdePose pose{{position.x, position.y, position.z, 0}, {}};
     for (int row = 0; row < 3; ++row)

@@ -3,7 +3,9 @@
 #include "base/scoped.h"
 #include "physics/broad_phase.h"
 #include "physics/collision_event_group.h"
+#include "physics/contact_choice.h"
 #include "physics/contact_repair.h"
+#include "physics/exact_step.h"
 #include "physics/exact_step_check.h"
 #include "physics/ode_world.h"
 #include "physics/physics_body.h"
@@ -29,6 +31,10 @@ int solverIterations = 1;
 bool inPass = false;
 ExactStepCheck exactStepCheck;
 BroadPhase broadPhase;
+/// The least speed at which a contact bounces, beside each body's own. The exact step meets every bounce in full, so a
+/// resting contact, which closes by what gravity adds in a step, would bounce in every step and a stack would hop
+/// apart: there, a contact bounces only when it closes faster than that.
+double leastBounceSpeed = 0;
 
 /// Whose collision group fires, and with which partner. Callbacks run once the library has finished walking the
 /// spaces, so that whatever they destroy or move is not under its feet.
@@ -51,7 +57,7 @@ dSurfaceParameters toSurface(const SurfaceSettings& settings) {
     surface.mu = settings.mu;
     surface.mu2 = settings.mu2;
     surface.bounce = settings.bounce;
-    surface.bounce_vel = settings.bounceVelocity;
+    surface.bounce_vel = std::max(double(settings.bounceVelocity), leastBounceSpeed);
     surface.soft_erp = settings.softErp;
     surface.soft_cfm = settings.softCfm;
     surface.motion1 = settings.motion1;
@@ -93,7 +99,7 @@ void nearCallback(void* data, dGeomID g1, dGeomID g2) {
     // The collider writes only the geometry of each contact; the rest is filled in for the contacts it found.
     const SurfaceSettings* surface = pass.stepping ? templateOf(*a, *b) : nullptr;
     const int asked = surface ? std::min(maxContacts, pass.contactsLeft) : 1;
-    const int found = dCollide(g1, g2, asked, &contacts[0].geom, sizeof(dContact));
+    const int found = collideAtMost(g1, g2, asked, &contacts[0].geom, sizeof(dContact));
     if (found <= 0) return;
     pass.contactsLeft -= found;
 
@@ -117,6 +123,21 @@ void collideSpaces(Pass* pass, dSpaceID first, dSpaceID second) {
 
 void collideWithin(Pass* pass, dSpaceID space) {
     broadPhase.collide(space, pass, nearCallback);
+}
+
+/// What gravity adds to a speed in `seconds`.
+double fallSpeed(double seconds) {
+    dVector3 pull;
+    dWorldGetGravity(ode.world, pull);
+    return seconds * std::sqrt(pull[0] * pull[0] + pull[1] * pull[1] + pull[2] * pull[2]);
+}
+
+std::span<const dBodyID> allBodies() {
+    static std::vector<dBodyID> bodies;
+    bodies.clear();
+    for (const PhysicsGeom* object : physicsObjects)
+        if (dBodyID body = object->simulatedBody()) bodies.push_back(body);
+    return bodies;
 }
 
 dSpaceID createSpace() {
@@ -192,13 +213,12 @@ void stepPhysics(float seconds) {
     const bool exact = solverIterations == 0;
     if (exact) exactStepCheck.start(seconds, dWorldGetCFM(ode.world));
     else exactStepCheck.skip();
+    leastBounceSpeed = exact ? fallSpeed(seconds) : 0;
     runPass(true, [](Pass* pass) {
         collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
         collideWithin(pass, ode.dynamicSpace);
     });
-    if (exact && exactStepCheck.suits()) {
-        dWorldStep(ode.world, seconds);
-    } else {
+    if (!exact || !exactStepCheck.suits() || !stepExactly(ode.world, seconds, allBodies())) {
         dWorldSetQuickStepNumIterations(
             ode.world, std::clamp(solverIterations, FewestQuickStepIterations, MostQuickStepIterations));
         dWorldQuickStep(ode.world, seconds);

@@ -27,6 +27,12 @@ float scaleOf(Vector3 axis) {
     return float(std::min(length, double(std::numeric_limits<float>::max())));
 }
 
+bool isFinite(const Transform& transform) {
+    for (int row = 0; row < 4; ++row)
+        if (!transform.matrix().row(row).isFinite()) return false;
+    return true;
+}
+
 float largestScale(const Transform& transform) {
     if (!(transform.flags() & Transform::Scaled)) return 1;
     return std::max({scaleOf(transform.yAxis()), scaleOf(transform.xAxis()), scaleOf(transform.zAxis())});
@@ -65,7 +71,17 @@ void MeshPlaceholder::copyFrom(const MeshPlaceholder& source) {
 }
 
 void MeshPlaceholder::worldChanged() {
+    // A place that is no number, as under a parent scaled by one, cannot carry a body: the node keeps the body's.
+    if (isFinite(worldTransform()) || !adoptBodyPose()) placePhysics();
     updateBounds();
+}
+
+void MeshPlaceholder::worldRefreshed() {
+    if (!adoptBodyPose()) placePhysics();
+    updateBounds();
+}
+
+void MeshPlaceholder::placePhysics() {
     if (physics_) physics_->setTransform(worldTransform());
 }
 
@@ -173,22 +189,35 @@ PhysicsBody* MeshPlaceholder::body() const {
     return physicsKind_ == 1 ? static_cast<PhysicsBody*>(physics_.get()) : nullptr;
 }
 
-/// The node keeps its scale. Its own transform follows the body, so that computing its world anew, as a scene does
-/// whenever it builds its trees, leaves the body where it is; under a parent that is flattened no transform of its
-/// own can do that, and it keeps the one it has.
 void MeshPlaceholder::takeBodyPose() {
+    if (!adoptBodyPose()) return;
+    updateBounds();
+    refreshChildren();
+}
+
+void MeshPlaceholder::settle() {
+    if (adoptBodyPose()) updateBounds();
+}
+
+/// The node keeps its scale, or the one of its own transform where the world's is no number. Its own transform follows
+/// the body too, so that computing its world anew from it later leaves the body where it is; under a parent that is
+/// flattened or no number, no transform of its own can do that, and it keeps the one it has.
+bool MeshPlaceholder::adoptBodyPose() {
     const PhysicsBody* dynamic = body();
-    if (!dynamic || !dynamic->hasBody()) return;
+    if (!dynamic) return false;
     Transform& world = worldTransform();
-    const float scales[] = {scaleOf(world.xAxis()), scaleOf(world.yAxis()), scaleOf(world.zAxis())};
-    dynamic->getTransform(world);
+    float scales[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 own = localTransform().matrix().row(axis), placed = world.matrix().row(axis);
+        scales[axis] = placed.isFinite() ? scaleOf(placed) : own.isFinite() ? scaleOf(own) : 1;
+    }
+    if (!dynamic->getTransform(world)) return false;
     for (int axis = 0; axis < 3; ++axis) world.setAxis(axis, world.matrix().row(axis) * scales[axis]);
     const Placeholder* above = parent();
     if (!above) localTransform().setMatrix(world.matrix());
-    else if (const Matrix4& placing = above->worldTransform().matrix(); placing.hasInverse())
-        localTransform().setMatrix(world.matrix() * placing.inverse());
-    updateBounds();
-    updateChildren();
+    else if (const Transform& placing = above->worldTransform(); isFinite(placing) && placing.matrix().hasInverse())
+        localTransform().setMatrix(world.matrix() * placing.matrix().inverse());
+    return true;
 }
 
 Box3 MeshPlaceholder::physicsBox() const {

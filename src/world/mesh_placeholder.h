@@ -88,7 +88,15 @@ private:
     void replacePhysics(std::unique_ptr<PhysicsGeom> physics, int kind);
     void readPhysics(float mass);
 
+    /// The world and the own transform follow the body, with the node's scale. False until the body is placed.
+    bool adoptBodyPose();
+
     void worldChanged() override;
+    /// A body is where the step left it, which its node takes.
+    void worldRefreshed() override;
+    /// Puts the geometry, and a body with it, where the node is.
+    void placePhysics();
+    void settle() override;
     void updateBounds();
     bool readDetails(ChunkFile& file) override;
     void writeDetails(ChunkFile& file) const override;

@@ -22,13 +22,25 @@ Placeholder::~Placeholder() {
 }
 
 void Placeholder::updateWorld() {
+    updateSubtree(&Placeholder::worldChanged);
+}
+
+void Placeholder::updateSubtree(WorldHook hook) {
     for (Placeholder* node = this; node; node = node->nextWithin(this)) {
         node->world_ = node->parent_ ? node->parent_->world_.product(node->local_) : node->local_;
-        node->worldChanged();
+        (node->*hook)();
     }
 }
 
 void Placeholder::updateWorlds(std::span<Placeholder* const> nodes) {
+    updateWorlds(nodes, &Placeholder::worldChanged);
+}
+
+void Placeholder::refreshWorlds(std::span<Placeholder* const> nodes) {
+    updateWorlds(nodes, &Placeholder::worldRefreshed);
+}
+
+void Placeholder::updateWorlds(std::span<Placeholder* const> nodes, WorldHook hook) {
     static uint64_t round = 0;
     ++round;
     for (Placeholder* root : nodes) {
@@ -37,11 +49,16 @@ void Placeholder::updateWorlds(std::span<Placeholder* const> nodes) {
             node = node->nextWithin(root, std::exchange(node->coveredIn_, round) != round);
     }
     for (Placeholder* node : nodes)
-        if (node->coveredIn_ != round) node->updateWorld();
+        if (node->coveredIn_ != round) node->updateSubtree(hook);
 }
 
-void Placeholder::updateChildren() {
-    for (Placeholder* child = firstChild_; child; child = child->nextSibling_) child->updateWorld();
+void Placeholder::refreshChildren() {
+    for (Placeholder* child = firstChild_; child; child = child->nextSibling_)
+        child->updateSubtree(&Placeholder::worldRefreshed);
+}
+
+void Placeholder::settleSubtree() {
+    for (Placeholder* node = this; node; node = node->nextWithin(this)) node->settle();
 }
 
 void Placeholder::disable() {

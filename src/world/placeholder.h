@@ -46,8 +46,14 @@ public:
     void updateWorld();
     /// The same for many nodes, at a cost that does not depend on how they descend from each other.
     static void updateWorlds(std::span<Placeholder* const> nodes);
+    /// The same again, as a scene does when it builds its trees: nothing has moved, and a node whose place is kept
+    /// elsewhere, as a body keeps that of its node, takes it from there.
+    static void refreshWorlds(std::span<Placeholder* const> nodes);
     /// Commits an edit of the local transform.
     void disable() override;
+    /// Before the local transform is edited: each node at or below this one whose place is kept elsewhere, as a body
+    /// keeps that of its node, takes it, so that the edit moves everything from where it is.
+    void settleSubtree();
 
     /// In world space.
     const Box3& box() const { return box_; }
@@ -85,7 +91,12 @@ protected:
 
     /// The world transform has been computed anew.
     virtual void worldChanged() {}
-    void updateChildren();
+    /// The same, in a refresh.
+    virtual void worldRefreshed() { worldChanged(); }
+    /// Takes the place that is kept elsewhere, if any; see `settleSubtree`.
+    virtual void settle() {}
+    /// Refreshes the world transforms of all below this node.
+    void refreshChildren();
     void setBounds(const Box3& box, const Sphere& sphere) { box_ = box, sphere_ = sphere; }
 
     /// The chunk that a derived class keeps behind the node's own.
@@ -95,6 +106,10 @@ protected:
 private:
     static constexpr float Boundless = 1e31f;
 
+    using WorldHook = void (Placeholder::*)();
+    /// Computes the world transforms of this node and of all below it, and calls `hook` on each.
+    void updateSubtree(WorldHook hook);
+    static void updateWorlds(std::span<Placeholder* const> nodes, WorldHook hook);
     bool isOrHolds(const Placeholder* node) const;
     void leaveParent();
     /// Steps through the subtree of `root`, parents first; null at its end.

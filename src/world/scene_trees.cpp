@@ -36,7 +36,7 @@ void Scene::buildOwnTrees(NodeList::Serial sortBefore) {
         if (entry.serial < sortBefore) entry.mobility = entry.node->isEnabled() ? Mobility::Dynamic : Mobility::Static;
         enlist(entry);
     });
-    Placeholder::updateWorlds(allNodes);
+    Placeholder::refreshWorlds(allNodes);
 
     if (meshLimits_.depth != 0) meshTree_.build(staticMeshes_, meshLimits_);
     if (lightLimits_.depth != 0) lightTree_.build(staticLights_, lightLimits_);

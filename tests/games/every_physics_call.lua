@@ -1,14 +1,19 @@
 -- Builds physics scenes over the static floor of a loaded level, in a seeded random order: bodies of every shape that
--- rest on it, fall onto it, start inside it or beneath it; nodes scaled to nothing, turned, flattened and moved out of
--- reach; meshes of one triangle and of none; parent links; copies, kills, cleared scenes, levels freed and loaded
--- again, drawing events hung on collision groups, tested-only geometries, enabled and disabled bodies, steps and tests
--- between, and collision callbacks that do the same while the world is being walked. Nothing it does may crash, hang or upset a sanitizer.
+-- rest on it, fall onto it, start inside it or beneath it; columns of boxes resting on one another, turned by rounding;
+-- nodes scaled to nothing, turned by a hair and then flattened along any axis, moved out of reach, and under parents
+-- scaled by what is no number; meshes of one triangle and of none; parent links; copies, kills, tree builds, cleared
+-- scenes, levels freed and loaded again, drawing events hung on collision groups, tested-only geometries, enabled and
+-- disabled bodies, every contact limit, exact and iterative steps, and tests between; and collision callbacks that do
+-- the same while the world is being walked. Nothing it does may crash, hang or upset a sanitizer.
 -- It follows seeded.lua, which gives it `random`, `pick`, `seed` and `total`.
 
 local nan, huge = 0 / 0, 1 / 0
 -- Heights about the floor, whose plane is y = 0 and whose balls have a radius of about 1.
 local heights = {0, 0, 0, 1e-6, -1e-6, 0.5, 1, 1.03, 2, 5, 20, -0.5, -1, -5}
 local wild = {0, 1e9, -1e9, 1e10, 1e30, -1e30, huge, -huge, nan, 16777216, 3.4e38}
+-- Turns and sizes that rounding makes of what was meant to be none.
+local hairs = {1e-16, -1e-16, 3e-16, 1e-15, 1e-9, -1e-9, 1e-6}
+local flats = {0, 0, 1e-30, 1e-12, -1e-9, 1e-7}
 local function coordinate() return random(4) == 1 and pick(wild) or random(21) - 11 end
 local function number()
     local kind = random(4)
@@ -72,25 +77,67 @@ local function select()
     end
 end
 
+local function unit(index)
+    local v = {0, 0, 0}
+    v[(index - 1) % 3 + 1] = 1
+    return v[1], v[2], v[3]
+end
+local function axis()
+    if random(3) == 1 then return number(), number(), number() end
+    return unit(random(3))
+end
+
+-- A turn by a hair about one axis and then about another, then a scale to almost nothing along one axis of the world.
+local function flatten()
+    local flat = random(3)
+    call(rotate, pick({0, 1}), pick({1e-6, 1e-6, -1e-6, 1e-9, 1e-16}), unit(flat + 2))
+    if random(3) > 1 then call(rotate, pick({0, 1}), pick(hairs), unit(flat + 1)) end
+    local factors = {1, 1, 1}
+    factors[flat] = pick(flats)
+    factors[flat % 3 + 1] = pick({1, 5, 5, 0.2})
+    call(scale, factors[1], factors[2], factors[3])
+end
+
+-- Boxes placed touching, one on another, each turned by rounding.
+local function column()
+    yard()
+    local x, z = random(17) - 9, random(17) - 9
+    for level = 1, random(5) do
+        call(state, 257, "ball")
+        local ok, node = call(new, 0x100101)
+        if ok and node then nodes[#nodes + 1] = node end
+        call(lock, 0x100101) call(translate, true, x, 2 * level - 1, z)
+        if random(3) > 1 then call(rotate, 1, pick(hairs), axis()) end
+        call(unlock)
+        call(setp, 274, 2050, 1)
+    end
+end
+
 local function make()
+    yard()
     call(state, 257, pick(meshes))
     local ok, node = call(new, 0x100101)
     if ok and node then nodes[#nodes + 1] = node end
     call(lock, 0x100101) call(translate, true, position()) call(unlock)
-    local kind = random(4)
+    local kind = random(5)
     if kind == 1 then call(setp, 274, pick({2049, 2050, 2049, 2050, -1, 1, 7}), random(3) == 1 and number() or 1)
     elseif kind == 2 then call(setp, 272)
-    elseif kind == 3 then call(set, 4352, 2051) end
+    elseif kind == 3 then call(set, 4352, 2051)
+    elseif kind == 4 then
+        call(setp, 274, pick({2049, 2050}), 1)
+        call(lock, 0x100101) flatten() call(unlock)
+    end
 end
 
 local function move()
     select()
     call(lock, 0x100101)
-    local kind = random(6)
+    local kind = random(7)
     if kind == 1 then call(translate, random(2) == 1, position())
     elseif kind == 2 then
-        local s = pick({0, 0, 1, 2, 0.5, -1, 1e-20, 1e20, nan})
+        local s = pick({0, 0, 1, 2, 0.5, -1, 1e-20, 1e20, nan, huge, -huge})
         if random(2) == 1 then call(scale, s, s, s) else call(scale, 1, s, pick({1, 0})) end
+    elseif kind == 7 then flatten()
     elseif kind == 3 then call(rotate, pick({0, 1, 4617}), number(), number(), number())
     elseif kind == 4 then call(rotate, pick({0, 1}), number(), coordinate(), coordinate(), coordinate())
     elseif kind == 5 then
@@ -122,12 +169,16 @@ local function physics()
 end
 
 local function world()
-    local kind = random(6)
+    local kind = random(7)
     if kind == 1 then call(setp, 2048, random(3) == 1 and number() or 0, random(2) == 1 and -10 or number(), 0)
-    elseif kind == 2 then call(setp, 4352, pick({1, 4, 32, 256, 0, -1, 100000}))
-    elseif kind == 3 then call(setp, 1033, pick({0, 1, 20, -3, 100000}))
+    elseif kind == 2 then
+        -- The box collider trims its points itself below 8, so the small limits come often.
+        local kind = random(4)
+        call(setp, 4352, kind == 1 and pick({0, -1, 100000}) or kind == 2 and random(256) or random(8))
+    elseif kind == 3 then call(setp, 1033, pick({0, 0, 1, 20, -3, 100000}))
     elseif kind == 4 then call(getp, pick({1024, 1541, 1542, 1806, 2048}))
     elseif kind == 5 then call(render)
+    elseif kind == 6 then call(set, 262, 5637)
     else call(step, 4352, pick({272, 274, 0})) end
 end
 
@@ -174,7 +225,7 @@ function touched()
     depth = depth - 1
 end
 
-local actions = {make, make, move, move, body, physics, physics, world, step_, step_, step_, churn}
+local actions = {make, make, column, move, move, body, physics, physics, world, step_, step_, step_, churn}
 while calls < total do
     pick(actions)()
     if #nodes > 200 then table.remove(nodes, 1) end

@@ -61,6 +61,20 @@ TEST_F(Hazards, NoSceneEndsTheProgram) {
         R"(local far = at(3, 1, 0) setp(272) lock(0x100101) translate(true, 1e30, 0, 0) unlock()
            at(-3, 1, 0) set(4352, 2051) state(0x100101, far) set(4352, 2051) step(4352, 0) step(4352, 272)
            at(1e10, 0, 0) setp(274, 2049, 1) step(0.01) step(4352, 274))",
+        // Bodies turned by a hair and then flattened, whose axes rounding left in one plane.
+        R"(for shape = 2049, 2050 do
+               at(shape - 2049, 5, 0) setp(274, shape, 1)
+               lock(0x100101) rotate(1, 1e-6, 0, 0, 1) rotate(1, 1e-9, 0, 1, 0) unlock()
+               lock(0x100101) scale(0, 5, 1) unlock()
+           end
+           step(0.01))",
+        // A box resting on a box, both turned by rounding, with each contact limit that the box collider trims to.
+        R"(for limit = 1, 8 do
+               setp(4352, limit)
+               local lower = at(0, 1, 0) lock(0x100101) rotate(1, 1e-16, 0, 1, 0) unlock() setp(274, 2050, 1)
+               local upper = at(0, 3, 0) lock(0x100101) rotate(1, 3e-16, 0, 0, 1) unlock() setp(274, 2050, 1)
+               step(0.01) kill(lower) kill(upper)
+           end)",
         // Meshes of a single triangle, tested against each other, alone and against static ones.
         R"(new(257, "one", 3, 1, 0) at(0, 0, 0) set(4352, 2051) at(0, 0, 0) set(4352, 2051) step(4352, 0)
            at(0, 0, 0) setp(272) step(4352, 272))",
@@ -114,6 +128,10 @@ TEST_F(Hazards, WhatCannotBePlacedTakesPartInNothing) {
         state(0x100101, grown) for _, v in ipairs(pose()) do expect(math.abs(v) < math.huge, true) end
         for _, node in ipairs(dropped) do state(0x100101, node) expectNear(pose()[2], 1.033, 0.01) end
         state(0x100101, held) expectNear(pose()[2], 4.033, 0.01)
+        -- A body made out of reach was never placed; its node once took its scale again at every render.
+        local unplaced = at(1e10, 0, 0) lock(0x100101) scale(2, 2, 2) unlock() setp(274, 2049, 1)
+        for i = 1, 10 do pose() end
+        lock(0x100101) expectNear(get3(4864, get3(1024)), 2) unlock()
     )")
                     .succeeded());
 }

@@ -83,6 +83,25 @@ TEST_F(Physics, BallsAndBoxesComeToRestOnAFloor) {
     )"));
 }
 
+// The exact solver cannot order the contacts of boxes placed exactly touching, and meets every bounce in full: columns
+// once collapsed or hopped apart.
+TEST_F(Physics, ExactStepsKeepColumnsStanding) {
+    for (const char* seconds : {"0.01", "1 / 60"})
+        for (const char* height : {"4", "5", "8"})
+            EXPECT_TRUE(runs(std::string("local seconds, height = ") + seconds + ", " + height + R"(
+                setp(1033, 0)
+                local column, placed = {}, {}
+                for i = 1, height do column[i] = drop(2050, 0, 2 * i - 1, 0) placed[i] = pose() end
+                for s = 1, 300 do
+                    step(seconds)
+                    if s % 10 == 0 then
+                        for i, node in ipairs(column) do state(0x100101, node) expectNear(pose(), placed[i], 0.1) end
+                    end
+                end
+            )")) << height
+                 << " boxes, steps of " << seconds;
+}
+
 TEST_F(Physics, BounceAndFrictionChangeWhatTheyShould) {
     EXPECT_TRUE(runs(R"(
         local bouncy, dull = drop(2049, -5, 3, 0), drop(2049, 5, 3, 0)
@@ -142,6 +161,54 @@ TEST_F(Physics, PosesPassBetweenNodeAndBody) {
     )"));
 }
 
+// A scene that builds its trees once put every body back where its node last was, keeping its velocity, and so did an
+// edit of the node, or of its parent, that turned or moved it from there.
+TEST_F(Physics, TreeBuildsAndEditsLeaveBodiesWhereTheyAre) {
+    EXPECT_TRUE(runs(R"(
+        new(262, "later")
+        state(257, "ball") local holder, other = new(0x100101), new(0x100101)
+        local ball = drop(2049, 0, 40, 0)
+        state(0x100000, ball) set(5394, holder)
+        local steps = 0
+        local function fallsOn(n, change)
+            run(n) steps = steps + n
+            change()
+            state(0x100101, ball)
+            expectNear(pose()[2], 40 - 10 * steps * (steps + 1) / 7200, 1e-3)
+            expectNear({getp(1541)}, {0, -10 * steps / 60, 0}, 1e-3)
+        end
+        fallsOn(30, function() end) -- the scene's first render builds them
+        fallsOn(30, function() kill(other) end)
+        fallsOn(30, function() set(262, 5637) end)
+        fallsOn(30, function() state(0x100101, ball) lock(0x100101) rotate(1, 0.5, 0, 1, 0) unlock() end)
+        fallsOn(30, function() state(0x100101, holder) lock(0x100101) translate(false, 1, 0, 0) unlock() end)
+    )"));
+    // Nor does drawing a body's parent move it, here a ball at rest on the floor below the falling one.
+    EXPECT_TRUE(runs(R"(
+        local ball = drop(2049, 0, 40, 0)
+        local rider = drop(2049, 5, 1.04, 0)
+        state(0x100000, rider) set(5394, ball)
+        for i = 1, 3 do run(30) state(0x100101, ball) pose() end
+        state(0x100101, rider) expectNear(pose()[2], 1.04, 0.05)
+    )"));
+}
+
+// A parent scaled by what is no number cannot carry a body: its node keeps the body's place, which is a number.
+TEST_F(Physics, BodiesUnderAParentThatIsNoNumberGoOn) {
+    for (const char* factor : {"1 / 0", "0 / 0"})
+        EXPECT_TRUE(runs(std::string("local factor = ") + factor + R"(
+            state(257, "ball") local parent = new(0x100101) lock(0x100101) translate(true, -5, 10, 0) unlock()
+            local child = drop(2049, -5, 12, 0)
+            state(0x100000, child) set(5394, parent)
+            state(0x100101, parent) lock(0x100101) scale(factor, factor, factor) unlock()
+            state(0x100101, child)
+            expectNear({select(2, get(2306))}, {-5, 12, 0}, 0.05)
+            run(30)
+            expectNear(pose(), {-5, 12 - 10 * 30 * 31 / 7200, 0}, 0.05)
+            lock(0x100101) expectNear({get3(1024)}, {0, 1, 0}) unlock()
+        )")) << factor;
+}
+
 // Each callback notes the node that it belongs to and the one in the previous-object slot.
 constexpr std::string_view Touches = R"(
     touches = {}
@@ -185,6 +252,22 @@ TEST_F(Physics, CollisionCallbacksFireOnceAFrameWithThePartner) {
         run(60) touches = {} tick()
         local probe = sensor(0, 20, 0) listen(probe)
         step(4352, 0) expect(touches, {probe .. ">" .. lifted})
+    )"));
+}
+
+// Contacts found where a body was would push it, after a callback moved it, with levers as long as the move.
+TEST_F(Physics, ABodyThatACallbackMovesLeavesItsContacts) {
+    EXPECT_TRUE(runs(R"(
+        for n, iterations in ipairs{1, 0} do
+            setp(1033, iterations)
+            drop(2050, n * 4, 1, 0)
+            run(2)
+            _G["lift" .. n] = function() lock(0x100101) translate(true, n * 4, 30, 0) unlock() end
+            addeventcb("lift" .. n, "oncoll", n)
+            step(1 / 60) freecb(n)
+            expectNear({getp(1541)}, {0, -10 / 60, 0}, 1e-3)
+            expectNear({getp(1542)}, {0, 0, 0}, 1e-3)
+        end
     )"));
 }
 
