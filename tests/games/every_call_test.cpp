@@ -14,6 +14,15 @@ std::string randomCalls(const std::string& name) {
     return contentsOf(VEK_TEST_SOURCES "/games/seeded.lua") + contentsOf(VEK_TEST_SOURCES "/games/" + name);
 }
 
+/// A few seeds, or those from first to last that VEK_SEEDS gives as "first:last".
+std::vector<int> seeds(int few) {
+    int first = 1, last = few;
+    if (const char* range = std::getenv("VEK_SEEDS")) std::sscanf(range, "%d:%d", &first, &last);
+    std::vector<int> list;
+    for (int seed = first; seed <= last; ++seed) list.push_back(seed);
+    return list;
+}
+
 // Thousands of calls with hostile arguments end in order: fatal errors are allowed, a signal or a hang is not.
 TEST(EveryCall, NoArgumentsCrashOrHang) {
     const std::string script = randomCalls("every_call.lua");
@@ -30,23 +39,14 @@ TEST(EveryCall, NoArgumentsCrashOrHang) {
 // Physics scenes over a level's floor, built and wrecked at random, step on to the end.
 TEST(EveryCall, PhysicsScenesStepOn) {
     const std::string script = randomCalls("every_physics_call.lua");
-    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+    for (const int seed : seeds(6)) {
         Game game;
         packYard(game);
-        game.environment("VEK_SEED", seed).environment("VEK_CALLS", "5000");
+        game.environment("VEK_SEED", std::to_string(seed)).environment("VEK_CALLS", "5000");
         const Outcome outcome = game.run(script);
         EXPECT_EQ(outcome.status, 0) << "seed " << seed << "\n" << outcome.err;
         EXPECT_NE(outcome.out.find("calls made: "), std::string::npos) << "seed " << seed;
     }
-}
-
-/// A few seeds, or those from first to last that VEK_SEEDS gives as "first:last".
-std::vector<int> seeds(int few) {
-    int first = 1, last = few;
-    if (const char* range = std::getenv("VEK_SEEDS")) std::sscanf(range, "%d:%d", &first, &last);
-    std::vector<int> list;
-    for (int seed = first; seed <= last; ++seed) list.push_back(seed);
-    return list;
 }
 
 // The game closes at a random moment with threads and dialog callbacks inside calls whose callbacks sleep, tick,
