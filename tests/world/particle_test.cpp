@@ -168,7 +168,9 @@ TEST_F(Emitter, EmitsByTimerAndOnceAFrame) {
 }
 
 TEST_F(Emitter, AFrameOfALongProgramEmitsFewer) {
-    const struct { size_t operations, emitted; } cases[] = {{0, 65'536}, {64, 65'536}, {65, 64'527}, {2'000, 2'097}, {20'000, 209}};
+    const struct {
+        size_t operations, emitted;
+    } cases[] = {{0, 65'536}, {64, 65'536}, {65, 64'527}, {2'000, 2'097}, {20'000, 209}};
     for (const auto& c : cases) {
         system_.clearParticles();
         frameClock.time += 1;
