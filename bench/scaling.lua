@@ -1,6 +1,6 @@
--- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles, shadows or bodies) at BENCH_SCALE times
--- its base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per frame>", or for the
--- bodies <ms per physics step>.
+-- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles, shadows, bodies or spread) at
+-- BENCH_SCALE times its base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per
+-- frame>", or for the bodies <ms per physics step>.
 local subject, scale = os.getenv("BENCH_SUBJECT"), tonumber(os.getenv("BENCH_SCALE") or "1")
 
 new(5891, 0, "bench")
@@ -81,6 +81,29 @@ function scenes.bodies()
     for i = 0, count - 1 do
         new(0x100101)
         local x, z = (i % side - side / 2) * 2, (math.floor(i / side) - side / 2) * 2
+        lock(0x100101) translate(true, x, 1.5 + i % 3, z) unlock()
+        setp(274, 0, 1)
+    end
+    setp(2048, 0, -9.81, 0)
+    setp(1033, 20)
+    return function() render() end, function() step(1 / 60) end
+end
+
+-- 500 spheres of radius 1 spread over one floor of 90 units, about 4 apart, dropped from three heights; growing, the
+-- floor stays and they crowd onto it, to 2,000 about 2 apart, where neighbours touch and rest on each other in one
+-- heap. Timed as the bodies are.
+function scenes.spread()
+    lock(0x100104) identity() translate(true, 0, 60, -90) lookat(0, 0, 0, 0, 1, 0) unlock()
+    load("bodies")
+    state(257, "floor.x")
+    new(0x100101) setp(272)
+    new(257, "ball", 2049, 8, 8)
+    local count = 500 * scale
+    local side = math.ceil(math.sqrt(count))
+    local spacing = 90 / side
+    for i = 0, count - 1 do
+        new(0x100101)
+        local x, z = (i % side - side / 2) * spacing, (math.floor(i / side) - side / 2) * spacing
         lock(0x100101) translate(true, x, 1.5 + i % 3, z) unlock()
         setp(274, 0, 1)
     end

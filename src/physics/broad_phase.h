@@ -49,6 +49,7 @@ private:
     bool search(bool across);
     /// Keeps the pair when the walk would hand it over; false once there are too many to be worth sorting.
     bool consider(uint32_t a, uint32_t b, bool across);
+    void sortPairs(size_t partners);
     /// Hands the pairs over in the order of the walk; the second of each pair is from `partners`.
     void handOver(void* data, dNearCallback* callback, const std::vector<dGeomID>& partners, bool outerFirst);
 
@@ -60,6 +61,9 @@ private:
     dReal least_[3] = {}, spread_[3] = {}; ///< of the geometries' least corners, along each axis
     /// Each pair as the list index of the geometry that the walk takes up first, then that of its partner.
     std::vector<uint64_t> pairs_;
+    std::vector<Cell> cellScratch_;
+    std::vector<uint64_t> pairScratch_;
+    std::vector<uint32_t> counts_;
 };
 
 } // namespace vek
