@@ -81,15 +81,30 @@ void BroadPhase::collide(dSpaceID space, void* data, dNearCallback* callback) {
 }
 
 void BroadPhase::collide2(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback) {
+    collideAcross(first, second, data, callback);
+}
+
+void BroadPhase::collideAcrossAndWithin(dSpaceID ground, dSpaceID bodies, void* data, dNearCallback* callback) {
+    if (!collideAcross(ground, bodies, data, callback)) return collide(bodies, data, callback);
+    // The walk within the bodies takes up their geometries as the inner list of the walk across did, and nothing has
+    // moved since: their entries stand, after those of the ground.
+    entries_.erase(entries_.begin(), entries_.begin() + ptrdiff_t(outerList_.size()));
+    outerList_.swap(innerList_);
+    if (layGrid(false) && search(false)) return handOver(data, callback, outerList_, true);
+    dSpaceCollide(bodies, data, callback);
+}
+
+bool BroadPhase::collideAcross(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback) {
     // The walk goes over the smaller space, and for each of its geometries over the other space's list.
     const bool firstOuter = dSpaceGetNumGeoms(first) < dSpaceGetNumGeoms(second);
     const dSpaceID outer = firstOuter ? first : second, inner = firstOuter ? second : first;
-    if (dSpaceGetNumGeoms(outer) == 0) return;
+    if (dSpaceGetNumGeoms(outer) == 0) return false;
     dSpaceClean(inner);
     entries_.clear();
-    if (gather(outer, false, outerList_) && gather(inner, true, innerList_) && layGrid(true) && search(true))
-        return handOver(data, callback, innerList_, firstOuter);
-    dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), data, callback);
+    const bool gathered = gather(outer, false, outerList_) && gather(inner, true, innerList_);
+    if (gathered && layGrid(true) && search(true)) handOver(data, callback, innerList_, firstOuter);
+    else dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), data, callback);
+    return gathered && firstOuter;
 }
 
 bool BroadPhase::gather(dSpaceID space, bool inner, std::vector<dGeomID>& list) {

@@ -20,6 +20,9 @@ public:
     /// The pairs of a geometry of `first` with one of `second`, the one of `first` first, in the order of
     /// `dSpaceCollide2` on two simple spaces.
     void collide2(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback);
+    /// `collide2` of `ground` and `bodies`, then `collide` of `bodies`, as a step asks for them, taking up the bodies'
+    /// bounds once; the callback may not move a geometry either.
+    void collideAcrossAndWithin(dSpaceID ground, dSpaceID bodies, void* data, dNearCallback* callback);
 
 private:
     struct Entry {
@@ -37,6 +40,8 @@ private:
         uint32_t entry;
     };
 
+    /// `collide2`; true when its entries end with those of all of `second`, its inner list.
+    bool collideAcross(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback);
     /// The geometries of `space` in the order of its list, as the outer or the inner list of the walk. The outer one
     /// is walked whole; from the inner one, the walk takes up only what is switched on and has a size.
     bool gather(dSpaceID space, bool inner, std::vector<dGeomID>& list);
