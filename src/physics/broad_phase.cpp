@@ -204,6 +204,18 @@ bool BroadPhase::place(dReal side) {
     return true;
 }
 
+inline bool BroadPhase::consider(uint32_t first, uint32_t second, bool across) {
+    const Entry &a = entries_[first], &b = entries_[second];
+    // Most pairs on the grid are near misses: the bounds go first.
+    if (!overlap(a.bounds, b.bounds)) return true;
+    if (across && a.inner == b.inner) return true;
+    if (a.body == b.body && a.body) return true;
+    if (!(a.category & b.collides) && !(b.category & a.collides)) return true;
+    if (across) pairs_.push_back(a.inner ? key(b.index, a.index) : key(a.index, b.index));
+    else pairs_.push_back(a.index < b.index ? key(a.index, b.index) : key(b.index, a.index));
+    return pairs_.size() <= MostPairs;
+}
+
 bool BroadPhase::search(bool across) {
     pairs_.clear();
     // Each pair of the grid is met once: from the entry in the earlier square of the two, or from the earlier entry
@@ -224,17 +236,6 @@ bool BroadPhase::search(bool across) {
             if (b != a && !(entries_[b].large && b < a) && !consider(a, b, across)) return false;
     }
     return true;
-}
-
-bool BroadPhase::consider(uint32_t first, uint32_t second, bool across) {
-    const Entry &a = entries_[first], &b = entries_[second];
-    if (across && a.inner == b.inner) return true;
-    if (a.body == b.body && a.body) return true;
-    if (!(a.category & b.collides) && !(b.category & a.collides)) return true;
-    if (!overlap(a.bounds, b.bounds)) return true;
-    if (across) pairs_.push_back(a.inner ? key(b.index, a.index) : key(a.index, b.index));
-    else pairs_.push_back(a.index < b.index ? key(a.index, b.index) : key(b.index, a.index));
-    return pairs_.size() <= MostPairs;
 }
 
 /// In the order of the first of each pair, then of its partner, of `partners` in all.
