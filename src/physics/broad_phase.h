@@ -66,6 +66,7 @@ private:
     dReal least_[3] = {}, spread_[3] = {}; ///< of the geometries' least corners, along each axis
     /// Each pair as the list index of the geometry that the walk takes up first, then that of its partner.
     std::vector<uint64_t> pairs_;
+    /// Room for the counting sorts, kept from one step to the next so that a steady scene allocates nothing.
     std::vector<Cell> cellScratch_;
     std::vector<uint64_t> pairScratch_;
     std::vector<uint32_t> counts_;
