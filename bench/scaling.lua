@@ -1,6 +1,6 @@
--- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles, shadows or bodies) at BENCH_SCALE times
--- its base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per frame>", or for the
--- bodies <ms per physics step>.
+-- How the cost grows with the size of a scene: BENCH_SUBJECT (nodes, particles, shadows, bodies or spread) at
+-- BENCH_SCALE times its base size. Prints "build <ms>" for making the scene and drawing it once, then "draw <ms per
+-- frame>", or for the bodies <ms per physics step>.
 local subject, scale = os.getenv("BENCH_SUBJECT"), tonumber(os.getenv("BENCH_SCALE") or "1")
 
 new(5891, 0, "bench")
@@ -67,26 +67,36 @@ function scenes.shadows()
     return function() render() render(311) end
 end
 
--- 500 spheres of radius 1 over a floor, on a square grid 2 units apart, dropped from three heights; growing, the grid
--- grows with them, to 2,000 over a square of 90 units. They are timed by the step alone, of 1/60 s, without the frame
--- around it.
-function scenes.bodies()
+-- `count` spheres of radius 1 over a floor, on a square grid `spacing` units apart, dropped from three heights. They
+-- are timed by the step alone, of 1/60 s, without the frame around it.
+local function dropBalls(count, spacing)
     lock(0x100104) identity() translate(true, 0, 60, -90) lookat(0, 0, 0, 0, 1, 0) unlock()
     load("bodies")
     state(257, "floor.x")
     new(0x100101) setp(272)
     new(257, "ball", 2049, 8, 8)
-    local count = 500 * scale
     local side = math.ceil(math.sqrt(count))
     for i = 0, count - 1 do
         new(0x100101)
-        local x, z = (i % side - side / 2) * 2, (math.floor(i / side) - side / 2) * 2
+        local x, z = (i % side - side / 2) * spacing, (math.floor(i / side) - side / 2) * spacing
         lock(0x100101) translate(true, x, 1.5 + i % 3, z) unlock()
         setp(274, 0, 1)
     end
     setp(2048, 0, -9.81, 0)
     setp(1033, 20)
     return function() render() end, function() step(1 / 60) end
+end
+
+-- 500 balls 2 units apart; growing, the grid grows with them, to 2,000 over a square of 90 units.
+function scenes.bodies()
+    return dropBalls(500 * scale, 2)
+end
+
+-- 500 balls spread over a square of 90 units, about 4 apart, where none touches another; growing, the square stays
+-- and they crowd onto it, to 2,000 about 2 apart, where neighbours touch and rest on each other in one heap.
+function scenes.spread()
+    local count = 500 * scale
+    return dropBalls(count, 90 / math.ceil(math.sqrt(count)))
 end
 
 -- The window's first frame is not the scene's; the scene's first is counted with its making.

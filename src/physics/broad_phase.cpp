@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vek {
 namespace {
@@ -49,6 +50,25 @@ dReal extent(const dReal* bounds, int axis) {
     return bounds[2 * axis + 1] - bounds[2 * axis];
 }
 
+/// Whether counting beats comparing for `count` items whose keys lie below `range`: a counting sort takes a pass over
+/// the range besides those over the items.
+bool isCountable(size_t count, uint64_t range) {
+    return range <= 4 * uint64_t(count) + 64;
+}
+
+/// Orders `items` by `keyOf`, a number below `range`, keeping the order of those with equal keys, in time that grows
+/// with the items and the range alone.
+template <typename Item, typename Key>
+void countingSort(std::vector<Item>& items, std::vector<Item>& scratch, std::vector<uint32_t>& counts, size_t range,
+                  Key keyOf) {
+    counts.assign(range + 1, 0);
+    for (const Item& item : items) ++counts[keyOf(item) + 1];
+    std::partial_sum(counts.begin(), counts.end(), counts.begin());
+    scratch.resize(items.size());
+    for (const Item& item : items) scratch[counts[keyOf(item)]++] = item;
+    items.swap(scratch);
+}
+
 } // namespace
 
 void BroadPhase::collide(dSpaceID space, void* data, dNearCallback* callback) {
@@ -61,15 +81,30 @@ void BroadPhase::collide(dSpaceID space, void* data, dNearCallback* callback) {
 }
 
 void BroadPhase::collide2(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback) {
+    collideAcross(first, second, data, callback);
+}
+
+void BroadPhase::collideAcrossAndWithin(dSpaceID ground, dSpaceID bodies, void* data, dNearCallback* callback) {
+    if (!collideAcross(ground, bodies, data, callback)) return collide(bodies, data, callback);
+    // The walk within the bodies takes up their geometries as the inner list of the walk across did, and nothing has
+    // moved since: their entries stand, after those of the ground.
+    entries_.erase(entries_.begin(), entries_.begin() + ptrdiff_t(outerList_.size()));
+    outerList_.swap(innerList_);
+    if (layGrid(false) && search(false)) return handOver(data, callback, outerList_, true);
+    dSpaceCollide(bodies, data, callback);
+}
+
+bool BroadPhase::collideAcross(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback) {
     // The walk goes over the smaller space, and for each of its geometries over the other space's list.
     const bool firstOuter = dSpaceGetNumGeoms(first) < dSpaceGetNumGeoms(second);
     const dSpaceID outer = firstOuter ? first : second, inner = firstOuter ? second : first;
-    if (dSpaceGetNumGeoms(outer) == 0) return;
+    if (dSpaceGetNumGeoms(outer) == 0) return false;
     dSpaceClean(inner);
     entries_.clear();
-    if (gather(outer, false, outerList_) && gather(inner, true, innerList_) && layGrid(true) && search(true))
-        return handOver(data, callback, innerList_, firstOuter);
-    dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), data, callback);
+    const bool gathered = gather(outer, false, outerList_) && gather(inner, true, innerList_);
+    if (gathered && layGrid(true) && search(true)) handOver(data, callback, innerList_, firstOuter);
+    else dSpaceCollide2(reinterpret_cast<dGeomID>(first), reinterpret_cast<dGeomID>(second), data, callback);
+    return gathered && firstOuter;
 }
 
 bool BroadPhase::gather(dSpaceID space, bool inner, std::vector<dGeomID>& list) {
@@ -106,15 +141,17 @@ bool BroadPhase::layGrid(bool across) {
 
 /// The grid lies along the two axes on which the geometries spread furthest.
 void BroadPhase::chooseAxes() {
+    dReal most[3];
     for (int axis = 0; axis < 3; ++axis) {
         least_[axis] = dInfinity;
-        dReal most = -dInfinity;
-        for (const Entry& entry : entries_) {
-            least_[axis] = std::min(least_[axis], entry.bounds[2 * axis]);
-            most = std::max(most, entry.bounds[2 * axis]);
-        }
-        spread_[axis] = most - least_[axis];
+        most[axis] = -dInfinity;
     }
+    for (const Entry& entry : entries_)
+        for (int axis = 0; axis < 3; ++axis) {
+            least_[axis] = std::min(least_[axis], entry.bounds[2 * axis]);
+            most[axis] = std::max(most[axis], entry.bounds[2 * axis]);
+        }
+    for (int axis = 0; axis < 3; ++axis) spread_[axis] = most[axis] - least_[axis];
     int axes[3] = {0, 1, 2};
     std::sort(std::begin(axes), std::end(axes), [this](int a, int b) { return spread_[a] > spread_[b]; });
     columnAxis_ = axes[0];
@@ -146,6 +183,7 @@ dReal BroadPhase::markLarge(bool (&sides)[2]) {
 /// least corners lie in neighbouring squares. Rows count from 0 and columns from 1, so that the column before the
 /// first is still on the grid.
 bool BroadPhase::place(dReal side) {
+    uint64_t rows = 0, columns = 0;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         if (entry.large) continue;
@@ -153,9 +191,29 @@ bool BroadPhase::place(dReal side) {
         const dReal column = std::floor((entry.bounds[2 * columnAxis_] - least_[columnAxis_]) / side) + 1;
         if (!(row < MostRows && column < MostColumns)) return false; // spread too far for the grid
         cells_.push_back({uint64_t(row) * Row + uint64_t(column), i});
+        rows = std::max(rows, uint64_t(row) + 1);
+        columns = std::max(columns, uint64_t(column) + 1);
     }
-    std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.square < b.square; });
+    // Most scenes fill their grid well enough to count their squares, by columns and then by rows.
+    if (isCountable(cells_.size(), rows + columns)) {
+        countingSort(cells_, cellScratch_, counts_, columns, [](const Cell& cell) { return uint32_t(cell.square); });
+        countingSort(cells_, cellScratch_, counts_, rows, [](const Cell& cell) { return cell.square / Row; });
+    } else {
+        std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.square < b.square; });
+    }
     return true;
+}
+
+inline bool BroadPhase::consider(uint32_t first, uint32_t second, bool across) {
+    const Entry &a = entries_[first], &b = entries_[second];
+    // Most pairs on the grid are near misses: the bounds go first.
+    if (!overlap(a.bounds, b.bounds)) return true;
+    if (across && a.inner == b.inner) return true;
+    if (a.body == b.body && a.body) return true;
+    if (!(a.category & b.collides) && !(b.category & a.collides)) return true;
+    if (across) pairs_.push_back(a.inner ? key(b.index, a.index) : key(a.index, b.index));
+    else pairs_.push_back(a.index < b.index ? key(a.index, b.index) : key(b.index, a.index));
+    return pairs_.size() <= MostPairs;
 }
 
 bool BroadPhase::search(bool across) {
@@ -180,20 +238,16 @@ bool BroadPhase::search(bool across) {
     return true;
 }
 
-bool BroadPhase::consider(uint32_t first, uint32_t second, bool across) {
-    const Entry &a = entries_[first], &b = entries_[second];
-    if (across && a.inner == b.inner) return true;
-    if (a.body == b.body && a.body) return true;
-    if (!(a.category & b.collides) && !(b.category & a.collides)) return true;
-    if (!overlap(a.bounds, b.bounds)) return true;
-    if (across) pairs_.push_back(a.inner ? key(b.index, a.index) : key(a.index, b.index));
-    else pairs_.push_back(a.index < b.index ? key(a.index, b.index) : key(b.index, a.index));
-    return pairs_.size() <= MostPairs;
+/// In the order of the first of each pair, then of its partner, of `partners` in all.
+void BroadPhase::sortPairs(size_t partners) {
+    if (!isCountable(pairs_.size(), outerList_.size() + partners)) return std::sort(pairs_.begin(), pairs_.end());
+    countingSort(pairs_, pairScratch_, counts_, partners, [](uint64_t pair) { return uint32_t(pair); });
+    countingSort(pairs_, pairScratch_, counts_, outerList_.size(), [](uint64_t pair) { return pair >> 32; });
 }
 
 void BroadPhase::handOver(void* data, dNearCallback* callback, const std::vector<dGeomID>& partners, bool outerFirst) {
     // Those of the large geometries come in order, and often all of them do.
-    if (!std::is_sorted(pairs_.begin(), pairs_.end())) std::sort(pairs_.begin(), pairs_.end());
+    if (!std::is_sorted(pairs_.begin(), pairs_.end())) sortPairs(partners.size());
     for (uint64_t pair : pairs_) {
         dGeomID outer = outerList_[pair >> 32], inner = partners[uint32_t(pair)];
         if (outerFirst) callback(data, outer, inner);

@@ -20,6 +20,9 @@ public:
     /// The pairs of a geometry of `first` with one of `second`, the one of `first` first, in the order of
     /// `dSpaceCollide2` on two simple spaces.
     void collide2(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback);
+    /// `collide2` of `ground` and `bodies`, then `collide` of `bodies`, as a step asks for them, taking up the bodies'
+    /// bounds once; the callback may not move a geometry either.
+    void collideAcrossAndWithin(dSpaceID ground, dSpaceID bodies, void* data, dNearCallback* callback);
 
 private:
     struct Entry {
@@ -37,6 +40,8 @@ private:
         uint32_t entry;
     };
 
+    /// `collide2`; true when its entries end with those of all of `second`, its inner list.
+    bool collideAcross(dSpaceID first, dSpaceID second, void* data, dNearCallback* callback);
     /// The geometries of `space` in the order of its list, as the outer or the inner list of the walk. The outer one
     /// is walked whole; from the inner one, the walk takes up only what is switched on and has a size.
     bool gather(dSpaceID space, bool inner, std::vector<dGeomID>& list);
@@ -49,6 +54,7 @@ private:
     bool search(bool across);
     /// Keeps the pair when the walk would hand it over; false once there are too many to be worth sorting.
     bool consider(uint32_t a, uint32_t b, bool across);
+    void sortPairs(size_t partners);
     /// Hands the pairs over in the order of the walk; the second of each pair is from `partners`.
     void handOver(void* data, dNearCallback* callback, const std::vector<dGeomID>& partners, bool outerFirst);
 
@@ -60,6 +66,10 @@ private:
     dReal least_[3] = {}, spread_[3] = {}; ///< of the geometries' least corners, along each axis
     /// Each pair as the list index of the geometry that the walk takes up first, then that of its partner.
     std::vector<uint64_t> pairs_;
+    /// Room for the counting sorts, kept from one step to the next so that a steady scene allocates nothing.
+    std::vector<Cell> cellScratch_;
+    std::vector<uint64_t> pairScratch_;
+    std::vector<uint32_t> counts_;
 };
 
 } // namespace vek

@@ -215,8 +215,7 @@ void stepPhysics(float seconds) {
     else exactStepCheck.skip();
     leastBounceSpeed = exact ? fallSpeed(seconds) : 0;
     runPass(true, [](Pass* pass) {
-        collideSpaces(pass, ode.staticSpace, ode.dynamicSpace);
-        collideWithin(pass, ode.dynamicSpace);
+        broadPhase.collideAcrossAndWithin(ode.staticSpace, ode.dynamicSpace, pass, nearCallback);
     });
     if (!exact || !exactStepCheck.suits() || !stepExactly(ode.world, seconds, allBodies())) {
         dWorldSetQuickStepNumIterations(

@@ -58,8 +58,7 @@ public:
     Pairs pairs(BroadPhase* search) {
         Pairs pairs;
         if (search) {
-            search->collide2(ground_, bodies_, &pairs, note);
-            search->collide(bodies_, &pairs, note);
+            search->collideAcrossAndWithin(ground_, bodies_, &pairs, note);
         } else {
             dSpaceCollide2(reinterpret_cast<dGeomID>(ground_), reinterpret_cast<dGeomID>(bodies_), &pairs, note);
             dSpaceCollide(bodies_, &pairs, note);
@@ -86,8 +85,7 @@ public:
     void step(BroadPhase* search) {
         dJointGroupEmpty(joints_);
         if (search) {
-            search->collide2(ground_, bodies_, this, join);
-            search->collide(bodies_, this, join);
+            search->collideAcrossAndWithin(ground_, bodies_, this, join);
         } else {
             dSpaceCollide2(reinterpret_cast<dGeomID>(ground_), reinterpret_cast<dGeomID>(bodies_), this, join);
             dSpaceCollide(bodies_, this, join);
