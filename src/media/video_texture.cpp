@@ -13,13 +13,8 @@ bool VideoTexture::canBeMade() {
 bool VideoTexture::startShowing(std::string_view name) {
     EventGroup* onPre = ScriptHost::main().findGroup("onpre");
     // Other threads have run while the source was being opened.
-    if (!onPre || !canBeMade()) return false;
-    setName(name);
-    // Blank from the start: a picture of zeros as large as the film's would only add to the most that it takes.
-    setDeviceTexture(RenderDevice::current()->device().createRenderTexture(renderer_.size(), gpu::Format::X8R8G8B8));
-    if (!deviceTexture()) return false;
+    if (!onPre || !canBeMade() || !createEmpty(name, renderer_.size(), gpu::Format::X8R8G8B8)) return false;
     setKind(Kind::Video);
-    joinCurrentSet();
     CurrentState::setTexture(this);
     onPre->attach(frameEvent_.emplace(*this));
     return true;

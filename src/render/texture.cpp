@@ -14,10 +14,6 @@ namespace {
 
 constexpr size_t BytesPerPixel = 4;
 
-size_t byteCount(Size size) {
-    return size_t(size.width) * size_t(size.height) * BytesPerPixel;
-}
-
 /// The slopes of the first channel, which wraps around at the edges. Slopes too steep for a byte wrap too.
 gpu::Picture slopesOf(ByteView pixels, Size size, float scale) {
     const auto height = [&](int x, int y) -> int {
@@ -70,8 +66,14 @@ bool Texture::createFrom(const DecodedPicture& picture) {
 
 bool Texture::createEmpty(std::string_view name, Size size, gpu::Format format) {
     setName(name);
-    return isSensibleImageSize(size.width, size.height) &&
-           create(gpu::Picture::flat(format, size, Bytes(byteCount(size))));
+    RenderDevice* renderer = RenderDevice::current();
+    if (!renderer || !isSensibleImageSize(size.width, size.height)) return false;
+    // Blank on the device: a picture of zeros as large as the texture would only add to the most that it takes.
+    setDeviceTexture(renderer->device().createRenderTexture(size, format));
+    if (!deviceTexture_) return false;
+    kind_ = Kind::Plain;
+    joinCurrentSet();
+    return true;
 }
 
 bool Texture::create(const gpu::Picture& picture) {

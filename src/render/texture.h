@@ -20,7 +20,7 @@ public:
     bool loadFromMemory(std::string_view name, ByteView imageFile);
     /// Why the last load gave no texture, in words for whoever made the file; empty after one that worked.
     const std::string& refusal() const { return refusal_; }
-    /// One level of zeros.
+    /// One level of zeros, made on the device; not of a bump format.
     bool createEmpty(std::string_view name, Size size, gpu::Format format = gpu::Format::A8R8G8B8);
 
     virtual void onDeviceLost() {}
